@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// A channel of sound: one main clip that can loop and be stopped, and any number of one-shots over it.
+/// Changes to the fields reach what is playing at the end of the step; a one-shot keeps the pitch it began with.
+class AudioSource : public Component {
+public:
+    std::string clip;  ///< An asset path, such as "sounds/click.wav".
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool mute = false;
+
+    /// Plays `clip` from its start.
+    void Play();
+    void PlayOneShot(const std::string& oneShot, float volumeScale = 1);
+    /// Stops the one-shots too.
+    void Stop();
+    bool IsPlaying() const;
+
+private:
+    struct OneShot {
+        IAudioDevice::Voice voice;
+        float volumeScale;
+        float pitch;
+    };
+
+    void LateUpdate() override;
+    void OnDisable() override { Stop(); }
+    IAudioDevice::Mix CurrentMix() const { return {mute ? 0 : volume, pitch}; }
+
+    IAudioDevice::Voice _voice = 0;
+    std::vector<OneShot> _oneShots;
+    IAudioDevice::Mix _appliedMix;
+};
+
+}  // namespace engine
