@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "services/Prelude.h"
+
+namespace game {
+
+/// One value per cell, stored row by row. A cell outside it throws.
+template <class T>
+class Grid {
+public:
+    Grid() = default;
+    explicit Grid(Vec2i size, const T& value = {}) : _size(size), _values(size.x * size.y, value) {}
+
+    bool Contains(Vec2i cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y; }
+    T& operator[](Vec2i cell) { return _values[IndexOf(cell)]; }
+    const T& operator[](Vec2i cell) const { return _values[IndexOf(cell)]; }
+
+    T* data() { return _values.data(); }
+    auto begin() { return _values.begin(); }
+    auto end() { return _values.end(); }
+
+private:
+    int IndexOf(Vec2i cell) const {
+        if (!Contains(cell)) throw std::out_of_range("The cell lies outside the grid");
+        return cell.y * _size.x + cell.x;
+    }
+
+    Vec2i _size{0};
+    std::vector<T> _values;
+};
+
+}  // namespace game
