@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class BoosterType { NewBlock, CannonBoost, Freeze, NewCannon };
+
+}  // namespace game
