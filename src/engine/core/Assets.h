@@ -11,6 +11,15 @@ namespace engine {
 class AssetError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    AssetError(const std::string& inFile, const std::string& inField, const std::string& why)
+        : std::runtime_error(inFile + ": " + (inField.empty() ? "" : inField + ": ") + why),
+          file(inFile),
+          field(inField),
+          reason(why) {}
+
+    std::string file;
+    std::string field;  ///< Such as "WaveInfos[0].entrances"; empty for the file as a whole.
+    std::string reason;
 };
 
 /// The files that ship with the game, by paths such as "levels/001.json".

@@ -1,0 +1,26 @@
+#include "content/scenes/GameScene.h"
+
+#include "content/scenes/GameSceneParts.h"
+
+namespace content {
+
+void BuildGameScene() {
+    GameSceneParts parts;
+    BuildFlow(parts);
+    BuildCameras(parts);
+
+    // The ground and what stands on it
+
+    // What walks
+
+    // What shoots
+
+    // What the player builds with
+
+    // The interface
+
+    // Sound, haptics and videos
+    BuildServices(parts);
+}
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/Prelude.h"
+
+namespace engine {
+class CameraBrain;
+}
+
+namespace game {
+class GameManager;
+}
+
+namespace content {
+
+/// The few objects that the areas of the game scene share while it is being built.
+struct GameSceneParts {
+    /// Its `_environmentInfo` has six entries from the start, for the board and the table to fill.
+    Ref<GameManager> gameManager;
+    Ref<Camera> camera;
+    Ref<CameraBrain> cameraBrain;
+};
+
+// One builder to an area, each in a file of its own, in the order in which they run.
+
+void BuildFlow(GameSceneParts& parts);
+
+void BuildCameras(GameSceneParts& parts);
+
+void BuildServices(GameSceneParts& parts);
+
+}  // namespace content

@@ -1,0 +1,73 @@
+#include "game/flow/LevelData.h"
+
+#include <array>
+
+#include "engine/storage/Settings.h"
+#include "services/Prelude.h"
+#include "services/ads/DataCollectorHelper.h"
+
+namespace game {
+namespace {
+
+using enum DifficultyType;
+
+constexpr std::array TutorialLevelsDifficulty{Easy, Easy, Easy, Easy, Easy, SlightlyHard, Easy, Medium, Easy, Hard};
+constexpr std::array LevelDifficulties{Easy, SlightlyHard, Easy, Medium, Hard};
+
+}  // namespace
+
+int LevelData::Level() {
+    return settings::GetInt("Level", 1);
+}
+
+void LevelData::SetLevel(int value) {
+    settings::SetInt("Level", value);
+}
+
+int LevelData::AvaibleLevel() {
+    return settings::GetInt("AvaibleLevel", 1);
+}
+
+void LevelData::SetAvaibleLevel(int value) {
+    settings::SetInt("AvaibleLevel", value);
+}
+
+int LevelData::AttemptCount() {
+    return settings::GetInt("AttemptCount");
+}
+
+void LevelData::SetAttemptCount(int value) {
+    settings::SetInt("AttemptCount", value);
+}
+
+int LevelData::AttemptComplete() {
+    return settings::GetInt("AttemptComplete");
+}
+
+void LevelData::SetAttemptComplete(int value) {
+    settings::SetInt("AttemptComplete", value);
+}
+
+void LevelData::LevelUp() {
+    SetLevel(Level() + 1);
+    SetAvaibleLevel(std::max(AvaibleLevel(), Level()));
+}
+
+int LevelData::AttemptCountOfSpecificLevel(int level) {
+    return DataCollectorHelper::LevelData::AttemptCountOfSpecificLevel(level);
+}
+
+void LevelData::AddAttemptToSpecificLevel(int level) {
+    settings::SetInt(DataCollectorHelper::LevelData::AttemptKey(level), AttemptCountOfSpecificLevel(level) + 1);
+}
+
+void LevelData::ClearAttepmtCountOfSpecificLevel(int level) {
+    settings::SetInt(DataCollectorHelper::LevelData::AttemptKey(level), 0);
+}
+
+DifficultyType LevelData::GetLevelDifficulty(int level) {
+    if (level < std::ssize(TutorialLevelsDifficulty)) return TutorialLevelsDifficulty.at(level);
+    return LevelDifficulties.at(level % LevelDifficulties.size());
+}
+
+}  // namespace game

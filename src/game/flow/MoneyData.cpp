@@ -1,0 +1,34 @@
+#include "game/flow/MoneyData.h"
+
+#include "engine/storage/Settings.h"
+#include "game/flow/EventsManager.h"
+#include "services/Prelude.h"
+
+namespace game {
+
+float MoneyData::Amount() {
+    return settings::GetFloat("MoneyAmount", 200);
+}
+
+void MoneyData::SetAmount(float value) {
+    settings::SetFloat("MoneyAmount", value);
+}
+
+void MoneyData::Add(float amount, const std::string& rewardName) {
+    SetAmount(Amount() + amount);
+    EventsManager::FireOnMonayChange();
+    if (!rewardName.empty()) OnEconomyEvent.Invoke(static_cast<int>(amount), rewardName, true);
+}
+
+void MoneyData::Spend(int amount, const std::string& rewardName) {
+    SetAmount(Amount() - static_cast<float>(amount));
+    EventsManager::FireOnMonayChange();
+    OnEconomyEvent.Invoke(amount, rewardName, false);
+}
+
+void MoneyData::Set(int coins) {
+    SetAmount(static_cast<float>(coins));
+    EventsManager::FireOnMonayChange();
+}
+
+}  // namespace game

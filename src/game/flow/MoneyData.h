@@ -1,0 +1,26 @@
+#pragma once
+
+#include "services/Prelude.h"
+
+namespace game {
+
+/// The stored coin balance. Every operation but `SetAmount` fires `OnMonayChange`.
+class MoneyData {
+public:
+    static float Amount();
+    static void SetAmount(float value);
+
+    /// An empty `rewardName` keeps the gain out of the analytics.
+    static void Add(float amount, const std::string& rewardName);
+    /// There is no lower bound: ask `IsEnough` first.
+    static void Spend(int amount, const std::string& rewardName);
+    static bool IsEnough(int amount) { return Amount() >= static_cast<float>(amount); }
+    static void Set(int coins);
+    /// The developer's cheat.
+    static void GetCoins() { Set(100000); }
+
+    /// For the analytics, after the balance has changed: whole coins, what for, and whether they were received.
+    static inline Callback<int, std::string, bool> OnEconomyEvent;
+};
+
+}  // namespace game
