@@ -32,5 +32,6 @@ inline constexpr float TextXL = 96;
 
 inline constexpr float ButtonHeight = 150;
 inline constexpr float IconButtonSize = 120;
+inline constexpr float RibbonHeight = 152;
 
 }  // namespace content::theme

@@ -96,7 +96,7 @@ struct TitledParts {
     Ref<Label> label;  ///< Empty for a panel without a title.
 };
 
-/// A banner with folded ends, about 150 high. Blue, green, red, purple or orange.
+/// A banner with folded ends, about 150 high.
 TitledParts Ribbon(Object& parent, std::string name, const Box& box, std::string title, Tone tone = Tone::Blue);
 /// A paper panel that catches the finger. A title's ribbon straddles its top edge and covers its first 90 units.
 TitledParts Panel(Object& parent, std::string name, const Box& box, std::string title = {}, Tone tone = Tone::Blue);

@@ -13,7 +13,7 @@ enum class CanvasSpace {
 };
 
 /// The root of a tree of graphics, which are drawn parents first and siblings in order. All world canvases are drawn
-/// before all screen canvases. A canvas inside another one shares its space but has a sorting order of its own.
+/// before all screen canvases. A canvas inside another one has a sorting order of its own.
 class Canvas : public Listed<Canvas> {
 public:
     /// A screen canvas is scaled so that this many of its units always fit; one side may offer more.

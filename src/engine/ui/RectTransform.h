@@ -33,16 +33,16 @@ public:
     Vec3 WorldCenter() const { return GetObject().TransformPoint(Vec3(LocalRect().Center(), 0)); }
 
 private:
-    void OnCreate() override { ParentRect(); }
+    void OnEnable() override;
+    void OnDisable() override { MarkParentGroup(); }
     void OnParentChanged() override;
 
     const Rect& ParentRect() const;
     Rect ReadParentRect() const;
     Vec2 AnchorPoint() const;
-    void Place(Vec2 anchoredPosition);
     template <class Change>
     void Reshape(Change change);
-    void FollowParent(const Rect& parentRect);
+    void MarkParentGroup();
     void Announce(bool resized);
 
     Vec2 _anchorMin{0.5f};

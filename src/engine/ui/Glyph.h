@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+/// One character of the game's font, as a distance field: it stays sharp at any size and can be thickened.
+struct Glyph {
+    /// Ems from the character's edge (128 in the field) to 0 outside and 256 inside.
+    static constexpr float Spread = 0.225f;
+
+    float advance = 0;  ///< In ems.
+    Rect bounds;        ///< Of the field, in ems from the pen on the baseline. Empty for a blank.
+    Vec2i fieldSize{0};
+    std::vector<std::uint8_t> field;  ///< Top row first.
+
+    /// Made at first use and valid for the life of the process. Throws `AssetError` when the font cannot be read.
+    static const Glyph& Of(char32_t character);
+};
+
+}  // namespace engine
