@@ -134,11 +134,13 @@ std::string ButtonSprite(Tone tone) {
     return Toned("button", tone);
 }
 
-ButtonParts TextButton(Object& parent, std::string name, const Box& box, std::string text, std::string icon, Tone tone) {
+ButtonParts TextButton(Object& parent, std::string name, const Box& box, std::string text, std::string icon,
+                       Tone tone) {
     ButtonParts parts = BareButton(parent, std::move(name), box, ButtonSprite(tone));
     const float height = SizeOf(parts.image).y;
     const float side = height * 0.2f;
-    parts.label = Text(parts.object, "Text", Fill(side, 2 * height * FaceLift, side, 0), std::move(text), height * 0.4f);
+    parts.label =
+        Text(parts.object, "Text", Fill(side, 2 * height * FaceLift, side, 0), std::move(text), height * 0.4f);
     if (!icon.empty()) PutIconBeforeText(parts, std::move(icon));
     return parts;
 }
@@ -203,7 +205,8 @@ CounterParts Counter(Object& parent, std::string name, const Box& box, std::stri
     Image& image = Picture(parent, std::move(name), box, "counter");
     Object& object = image.GetObject();
     const float height = SizeOf(image).y;
-    return {object, image, Icon(object, "Icon", At(MiddleLeft, {height * 0.4f, 0}, Vec2(height * 1.2f)), std::move(icon)),
+    return {object, image,
+            Icon(object, "Icon", At(MiddleLeft, {height * 0.4f, 0}, Vec2(height * 1.2f)), std::move(icon)),
             Text(object, "Text", Fill(height, 0, height * 0.3f, 0), std::move(text), height * 0.6f)};
 }
 

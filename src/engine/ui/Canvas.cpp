@@ -30,7 +30,8 @@ std::vector<Canvas*> Canvas::InDrawingOrder() {
     };
     std::vector<Entry> entries;
     All().ForEach([&](Canvas& canvas) {
-        entries.push_back({{canvas.Space() == CanvasSpace::Screen, canvas.sortingOrder, canvas.GetIdentity()}, &canvas});
+        entries.push_back(
+            {{canvas.Space() == CanvasSpace::Screen, canvas.sortingOrder, canvas.GetIdentity()}, &canvas});
     });
     std::ranges::sort(entries, {}, &Entry::key);
 

@@ -71,7 +71,7 @@ private:
         const StencilUse stencil = inherited.maskDepth == 0 ? StencilUse::None : masked;
         if (const Ref<Outline> outline = graphic.GetObject().Get<Outline>(); outline && outline->IsEnabled()) {
             const std::size_t first = _quads.size();
-            for (const Vec2 side : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+            for (const Vec2& side : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
                 Write(graphic, inherited, stencil, side * outline->effectDistance);
             }
             for (CanvasQuad& quad : std::span(_quads).subspan(first)) {

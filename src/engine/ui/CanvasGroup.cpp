@@ -5,7 +5,8 @@ namespace engine {
 GroupEffect GroupEffect::Within(const Object& object) const {
     const Ref<CanvasGroup> group = object.Get<CanvasGroup>();
     if (!group || !group->IsEnabled()) return *this;
-    return {alpha * Clamp01(group->alpha), interactable && group->interactable, blocksRaycasts && group->blocksRaycasts};
+    return {alpha * Clamp01(group->alpha), interactable && group->interactable,
+            blocksRaycasts && group->blocksRaycasts};
 }
 
 GroupEffect GroupEffect::Above(const Object& object) {

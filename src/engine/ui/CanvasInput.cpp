@@ -135,7 +135,8 @@ std::optional<Vec2> PointReaching(const Canvas& canvas, const Button& button) {
     const Rect rect = button.GetRect().LocalRect();
     for (const float y : {0.5f, 0.15f, 0.85f}) {
         for (const float x : {0.5f, 0.15f, 0.85f}) {
-            const Vec2 point = canvas.ToScreen(button.GetObject().TransformPoint({rect.min + rect.size * Vec2(x, y), 0}));
+            const Vec2 point =
+                canvas.ToScreen(button.GetObject().TransformPoint({rect.min + rect.size * Vec2(x, y), 0}));
             const bool onScreen = Rect{Vec2(0), screen::Size()}.Contains(point);
             if (onScreen && Receiver<IPointerHandler>(TopmostHit(point)) == &button.GetObject()) return point;
         }

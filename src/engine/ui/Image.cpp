@@ -37,7 +37,8 @@ void AddSliced(QuadWriter& writer, Brush brush, const Rect& bounds, const Rect& 
     brush.scale = std::min({brush.scale, room.x, room.y});
     const std::array cuts{bounds.min, bounds.min + sprite.lowerBorder * brush.scale,
                           bounds.Max() - sprite.upperBorder * brush.scale, bounds.Max()};
-    const std::array uvCuts{Vec2(0), sprite.lowerBorder / sprite.size, 1.0f - sprite.upperBorder / sprite.size, Vec2(1)};
+    const std::array uvCuts{Vec2(0), sprite.lowerBorder / sprite.size, 1.0f - sprite.upperBorder / sprite.size,
+                            Vec2(1)};
     const auto cell = [](const std::array<Vec2, 4>& lines, int column, int row) {
         const Vec2 min(lines[column].x, lines[row].y);
         return Rect{min, Vec2(lines[column + 1].x, lines[row + 1].y) - min};

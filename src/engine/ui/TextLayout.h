@@ -28,7 +28,7 @@ struct TextRequest {
 /// A text broken into lines, shrunk and aligned in its box.
 struct TextLayout {
     struct Item {
-        const Glyph* glyph;    ///< One of the two is set.
+        const Glyph* glyph;  ///< One of the two is set.
         const Sprite* sprite;
         Rect bounds;
         float size;  ///< Its em.
