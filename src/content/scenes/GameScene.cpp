@@ -14,8 +14,10 @@ void BuildGameScene() {
     // What walks
 
     // What shoots
+    BuildTowerChoice(parts);
 
     // What the player builds with
+    BuildFigureInput(parts);
 
     // The interface
 

@@ -26,6 +26,10 @@ void BuildFlow(GameSceneParts& parts);
 
 void BuildCameras(GameSceneParts& parts);
 
+void BuildTowerChoice(GameSceneParts& parts);
+
+void BuildFigureInput(GameSceneParts& parts);
+
 void BuildServices(GameSceneParts& parts);
 
 }  // namespace content

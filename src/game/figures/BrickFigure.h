@@ -36,6 +36,8 @@ public:
 
 private:
     void Start() override;
+    /// A press on the brick is a press on its figure.
+    void OnPointerDown() override;
     void FinishMounting(game::Cannon& mounted, Object& ring) const;
 };
 

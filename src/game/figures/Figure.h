@@ -250,9 +250,10 @@ private:
     void BeginDrag();
     void CheckTable();
     void FollowFinger();
-    void LeaveBoard();
+    void ForgetCell();
     void EvaluateCell(Vec2i startIndex);
     void EvaluateInsideCell(Vec2i startIndex);
+    void RememberPlace(Vec2i startIndex);
     bool IsAllowedByPreSet(Vec2i startIndex) const;
 
     void ReleaseTap();
@@ -267,6 +268,7 @@ private:
     void Unregister();
     void FallOnto(Vec3 point);
     void ReturnToBoard();
+    void ReturnToSlot();
     void MarkBoundForTable();
 
     void PlayMergeEffects(Figure& target) const;
@@ -276,6 +278,7 @@ private:
     void StepRotationAngle() { _rotationAngle = (_rotationAngle + 90) % 360; }
     void StopBrickTweens();
     void CenterSensorParent();
+    void AnnounceTurn() const;
 
     void SetBulletIndex(int bulletIndex);
     void SetBrickMaterial(const std::shared_ptr<Material>& material);
@@ -284,6 +287,7 @@ private:
     /// -1 when the tower stands on none of the bricks.
     int BrickIndexOf(Ref<AttackModule> tower) const;
     void RefreshSlotLayout();
+    void Pop(Ref<TableSensor> sensor);
 
     Ref<AttackModule> _attackModule;
     std::unique_ptr<VersionB::FigureRotationInGrid> _rotationInGrid;

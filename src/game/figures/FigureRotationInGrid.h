@@ -33,7 +33,7 @@ public:
     bool IsRotating() const { return _isRotating; }
 
     void SetWrongRotation() { _hasWrongRotation = true; }
-    void ClearWrongRotation() { _hasWrongRotation = false; }
+    void ClearWrongRotation() { _hasWrongRotation = _tappedWhileRotating = false; }
     void ChangeCantRotateVisuals(bool enabled);
     void HideCantPlace() { ChangeCantRotateVisuals(false); }
     void ClearPrevState() { ChangeCantRotateVisuals(false); }
@@ -54,7 +54,8 @@ private:
     void FinishTurn(const RotationCacheData& turn);
     void RotateBlocksVisually(const AreaRotationData& areaData, float duration);
     void RotateInGrid(float time, bool changeIndex);
-    void RotateToMakeSame();
+    void RotateToMakeSame(int quarterTurns);
+    void FinishTurnBack(Vec2i cell, bool placed);
     bool TryToPlaceAfterRotation(Vec2i cell, bool showAreaOnCanPlace, const std::function<void()>& onWrongRotation);
     void SetPlace(Vec2i cell);
     void Settle();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <span>
+#include <vector>
 
 #include "services/Prelude.h"
 
@@ -28,15 +28,15 @@ public:
     Vec3 _offset{0};  ///< World units from the finger to the middle of the dragged figure.
 
     /// Where a figure of these cells would be; none when the finger is over no sensor.
-    static std::optional<SensorHit> IsRayToSensor(std::span<const Vec2i> area);
-    static bool IsRayToTableOrLastPlaceSensor(std::span<const Vec2i> area);
+    static std::optional<SensorHit> IsRayToSensor(const std::vector<Vec2i>& area);
+    static bool IsRayToTableOrLastPlaceSensor(const std::vector<Vec2i>& area);
     /// 1 when the tile centres lie on odd world coordinates along that axis, else 0.
     static int SizeChangeHorizontal();
     static int SizeChangeVertical();
 
 private:
     void OnCreate() override;
-    static std::optional<Vec3> Cast(std::span<const Vec2i> area, std::string_view layer);
+    static std::optional<Vec3> Cast(const std::vector<Vec2i>& area, std::string_view layer);
 
     static inline Ref<Camera> _camera;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "services/Prelude.h"
+
+namespace game {
+
+class BrickFigure;
+class Figure;
+class Mortar;
+class TeslaModule;
+
+/// The choice of a tower for a figure that has reached level 5 and lost its main cannon.
+class ChooseCannonPanelUI : public Component {
+public:
+    static inline Ref<ChooseCannonPanelUI> Instance;
+
+    Template<Mortar> _mortar;
+    Template<TeslaModule> Tesla;
+
+    /// Names the place of the next tower, and does nothing else.
+    void SpawnNewCannon(Ref<game::Figure> figure, Ref<BrickFigure> brick);
+    void SpawnMortar();
+    void SpawnZapTower();
+
+private:
+    void OnCreate() override { Instance = this; }
+
+    Ref<game::Figure> Figure;
+    Ref<BrickFigure> Brick;
+};
+
+}  // namespace game
