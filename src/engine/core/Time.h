@@ -15,6 +15,8 @@ enum class Clock {
 class Time {
 public:
     static constexpr float Step = 1.0f / 60.0f;
+    /// Rounding must not make a wait of a whole number of steps last one more.
+    static constexpr double Tolerance = 1e-5;
 
     /// This step's length on the engine clock.
     static float Delta() { return _delta; }

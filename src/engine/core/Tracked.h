@@ -33,10 +33,6 @@ public:
 
     Identity GetIdentity() const { return _identity; }
 
-protected:
-    /// Empties every reference ahead of the destructor.
-    void Retire();
-
 private:
     Identity _identity;
 };

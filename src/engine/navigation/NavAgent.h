@@ -8,7 +8,8 @@ namespace engine {
 
 class NavCorridor;
 
-/// Walks its object over a `NavSurface` towards a destination, on the engine clock. It never turns the object.
+/// Walks its object over a `NavSurface` towards a destination, on the engine clock. It neither turns the object
+/// nor changes its height.
 ///
 /// It stands still while its surface has no ground, walks onto the ground when it finds itself beside it, and goes as
 /// near as it can to a destination that it cannot reach.
@@ -41,13 +42,15 @@ public:
     static void StepAll();
 
 private:
-    void Step(Vec3 sidestep);
-    bool FindGround();
-    void Plan();
+    void Step(Vec3 crowdCenter, bool crowded);
+    bool PrepareCorridor();
+    Vec3 WalkCorridor(Vec3 from, float distance);
+    Vec3 Sidestep(Vec3 position, Vec3 crowdCenter) const;
 
     std::unique_ptr<NavCorridor> _corridor;
     Ref<NavSurface> _surface;
     std::optional<Vec3> _destination;
+    Vec3 _position{0};  ///< Where the last step left the object; anything else means that it was moved.
     Vec3 _direction{0};
     Vec3 _velocity{0};
     bool _velocityOverridden = false;

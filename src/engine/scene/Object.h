@@ -153,6 +153,8 @@ private:
     explicit Object(std::string objectName) : name(std::move(objectName)) {}
 
     void Attach(Component* component);
+    void Link(Object* parent);
+    void Unlink();
     void MarkWorldStale();
     void RefreshWorld() const;
     std::vector<Object*>& Siblings() const;
@@ -183,7 +185,7 @@ private:
     mutable bool _worldStale = true;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
-    bool _underConstruction = false;
+    bool _held = false;  ///< Kept inactive while it is being built or destroyed.
     bool _destroyPending = false;
     bool _persistent = false;
 };

@@ -20,4 +20,7 @@ bool IsLoadPending();
 /// How many scenes have been loaded since the application started.
 int LoadCount();
 
+/// The last phase of the step.
+void CarryOutLoad();
+
 }  // namespace engine::scenes

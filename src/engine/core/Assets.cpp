@@ -1,0 +1,46 @@
+#include "engine/core/Assets.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/BuildInfo.h"
+
+namespace engine::assets {
+namespace {
+
+std::filesystem::path chosenFolder;
+
+bool IsThere(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+}  // namespace
+
+void SetFolder(std::filesystem::path folder) {
+    chosenFolder = std::move(folder);
+}
+
+std::filesystem::path Folder() {
+    return chosenFolder.empty() ? build::AssetsFolder : chosenFolder;
+}
+
+std::filesystem::path PathOf(std::string_view name) {
+    const auto authored = Folder() / name;
+    const auto generated = std::filesystem::path(build::GeneratedFolder) / name;
+    return IsThere(authored) || !IsThere(generated) ? authored : generated;
+}
+
+bool Exists(std::string_view name) {
+    return IsThere(PathOf(name));
+}
+
+std::string Read(std::string_view name) {
+    const std::ifstream file(PathOf(name), std::ios::binary);
+    if (!file) throw AssetError("Cannot read " + PathOf(name).string());
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+}  // namespace engine::assets

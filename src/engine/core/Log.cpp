@@ -1,0 +1,40 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+namespace engine::log {
+namespace {
+
+Level threshold = Level::Message;
+std::function<void(Level, std::string_view)> observer;
+
+spdlog::logger MakeLogger() {
+    spdlog::logger logger("game", std::make_shared<spdlog::sinks::stderr_sink_st>());
+    logger.set_pattern("%T.%e %l: %v");
+    return logger;
+}
+
+}  // namespace
+
+void Write(Level level, std::string_view text) {
+    if (observer) observer(level, text);
+    if (level < threshold) return;
+    static spdlog::logger logger = MakeLogger();
+    constexpr spdlog::level::level_enum levels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    logger.log(levels[static_cast<int>(level)], spdlog::string_view_t(text.data(), text.size()));
+}
+
+void WriteFormatted(Level level, fmt::string_view format, fmt::format_args arguments) {
+    if (observer || level >= threshold) Write(level, fmt::vformat(format, arguments));
+}
+
+void SetThreshold(Level level) {
+    threshold = level;
+}
+
+void SetObserver(std::function<void(Level, std::string_view)> newObserver) {
+    observer = std::move(newObserver);
+}
+
+}  // namespace engine::log
