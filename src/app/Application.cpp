@@ -1,0 +1,36 @@
+#include "app/Application.h"
+
+#include "content/scenes/Scenes.h"
+#include "engine/core/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/storage/SqliteStorage.h"
+
+namespace app {
+
+using namespace engine;
+
+Application::Application(const ApplicationOptions& options) {
+    assets::SetFolder(options.assetsFolder);
+    if (!assets::Exists("levels")) throw AssetError("The game's assets are not in " + assets::Folder().string());
+
+    _storage = std::make_unique<platform::SqliteStorage>(options.saveFolder);
+    _http = std::make_unique<platform::CurlHttpClient>();
+    _world = std::make_unique<World>(WorldOptions{
+        .platform = {.storage = _storage.get(), .audio = options.audio, .http = _http.get(), .device = options.device},
+        .saveFolder = options.saveFolder,
+        .seed = options.seed,
+        .utcAtStart = options.utcAtStart,
+    });
+    screen::SetSize(options.screenSize);
+    content::RegisterScenes();
+    scenes::Load(0);
+    if (options.beforeFirstScene) options.beforeFirstScene();
+}
+
+Application::~Application() {
+    _world->Quit();
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/storage/Storage.h"
+
+struct sqlite3;
+
+namespace platform {
+
+/// The stored settings as one key-value table, "settings.db" in the save folder.
+///
+/// A damaged store is moved aside, never overwritten. A folder that cannot be written is no reason not to play: what
+/// can be read is loaded, and commits fail until it can be written again.
+class SqliteStorage : public engine::IStorage {
+public:
+    /// Throws `std::runtime_error` when another copy of the game is using the folder.
+    explicit SqliteStorage(std::filesystem::path folder);
+    ~SqliteStorage() override;
+
+    engine::StoredValues Load() override;
+    void Commit(const engine::StoredChanges& changes) override;
+
+private:
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    void LockFolder();
+    sqlite3& Writable();
+    engine::StoredValues LoadWithoutWriting() const;
+    void MoveAside();
+
+    std::filesystem::path _folder;
+    std::filesystem::path _file;
+    int _lock = -1;  ///< The folder's descriptor, which holds the lock.
+    Connection _database;
+};
+
+}  // namespace platform

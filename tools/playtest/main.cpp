@@ -1,0 +1,69 @@
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "playtest/Commands.h"
+
+namespace playtest {
+namespace {
+
+struct Arguments {
+    SessionOptions session;
+    bool verbose = false;
+    std::filesystem::path path;
+    bool succeeded = false;
+};
+
+engine::Vec2 ParseSize(const std::string& text) {
+    int width = 0, height = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d", &width, &height) != 2 || width < 1 || height < 1) {
+        throw CLI::ValidationError("--size", "expected WxH, such as 1080x1920");
+    }
+    return {width, height};
+}
+
+void AddCommonOptions(CLI::App& tool, Arguments& arguments) {
+    SessionOptions& session = arguments.session;
+    tool.add_option("--seed", session.seed, "Seed of the random streams");
+    tool.add_option("--assets", session.assetsFolder, "Assets folder");
+    tool.add_option("--save-dir", session.saveFolder, "Save folder (default: a throwaway one)");
+    tool.add_option_function<std::string>(
+        "--size", [&](const std::string& text) { session.screenSize = ParseSize(text); }, "Screen size, WxH");
+    tool.add_flag("--verbose", arguments.verbose, "Log messages as well as warnings and errors");
+}
+
+CLI::App& AddCommand(CLI::App& tool, Arguments& arguments, const char* name, const char* help,
+                     std::function<bool()> run) {
+    return *tool.add_subcommand(name, help)->callback([&arguments, run] {
+        engine::log::SetThreshold(arguments.verbose ? engine::log::Level::Message : engine::log::Level::Warning);
+        arguments.succeeded = run();
+    });
+}
+
+void AddCommands(CLI::App& tool, Arguments& a) {
+    AddCommand(tool, a, "script", "Runs a file of steps", [&] { return RunScript(a.session, a.path); })
+        .add_option("FILE", a.path)
+        ->required();
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+    playtest::Arguments arguments;
+    CLI::App tool("Plays Brickhold without a window, by pointer and key events alone");
+    tool.require_subcommand(1)->fallthrough();
+    playtest::AddCommonOptions(tool, arguments);
+    playtest::AddCommands(tool, arguments);
+    try {
+        tool.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return tool.exit(error);
+    } catch (const std::exception& error) {
+        engine::log::Error("{}", error.what());
+        return 1;
+    }
+    return arguments.succeeded && engine::ExceptionCount() == 0 ? 0 : 1;
+}
