@@ -7,6 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Fused multiply-adds would make a replay depend on the processor.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+# GCC 12 raises these falsely inside the standard library once it optimises.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized> $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(DEFINED ENV{CI})
     add_compile_options(-Werror)
 endif()
@@ -27,7 +29,7 @@ endif()
 
 set(BRICKHOLD_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <numeric> <optional> <set>
-    <span> <stdexcept> <string> <string_view> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <span> <stdexcept> <string> <string_view> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # Adds every source file under the given folders to a target.
 function(brickhold_sources target)

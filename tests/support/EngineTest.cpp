@@ -18,7 +18,8 @@ CheckedTest::~CheckedTest() {
 }
 
 int CheckedTest::TimesLogged(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(_log, [&](const auto& line) { return line.find(text) != line.npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(_log, [&](const auto& line) { return line.find(text) != line.npos; }));
 }
 
 void EngineTest::Step(int steps) {

@@ -1,5 +1,7 @@
 #include "playtest/Session.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/input/Device.h"
 #include "engine/scene/Scenes.h"

@@ -38,8 +38,8 @@ void CameraBrain::LateUpdate() {
 
 void CameraBrain::Follow(const VirtualCamera& live) {
     const float t = IsBlending() ? Evaluate(_blend.ease, _blendTime / _blend.seconds) : 1;
-    _shown = {Lerp(_from.position, live.GetObject().Position(), t), Lerp(_from.rotation, live.GetObject().Rotation(), t),
-              Lerp(_from.size, live.FittedSize(), t)};
+    _shown = {Lerp(_from.position, live.GetObject().Position(), t),
+              Lerp(_from.rotation, live.GetObject().Rotation(), t), Lerp(_from.size, live.FittedSize(), t)};
     GetObject().SetPosition(_shown.position + _shown.rotation * shakeOffset);
     GetObject().SetRotation(_shown.rotation);
     GetObject().Get<Camera>()->orthoSize = _shown.size;

@@ -1,5 +1,7 @@
 #include "engine/navigation/NavCorridor.h"
 
+#include <utility>
+
 #include <DetourNavMeshQuery.h>
 
 namespace engine {

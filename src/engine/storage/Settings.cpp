@@ -1,5 +1,7 @@
 #include "engine/storage/Settings.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"

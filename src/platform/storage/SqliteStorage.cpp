@@ -86,7 +86,8 @@ auto Connect(const std::string& name, int flags) {
 
 StoredValues ReadAll(sqlite3& database) {
     StoredValues values;
-    for (Statement rows(database, "SELECT key, value FROM settings"); rows.Step();) values[rows.Text(0)] = rows.Value(1);
+    for (Statement rows(database, "SELECT key, value FROM settings"); rows.Step();)
+        values[rows.Text(0)] = rows.Value(1);
     return values;
 }
 
@@ -158,7 +159,8 @@ StoredValues SqliteStorage::LoadWithoutWriting() const {
 void SqliteStorage::MoveAside() {
     std::error_code error;
     std::string aside;
-    for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", _file.string(), n);
+    for (int n = 1; aside.empty() || fs::exists(aside, error); ++n)
+        aside = fmt::format("{}.damaged-{}", _file.string(), n);
     fs::rename(_file.string() + "-wal", aside + "-wal", error);
     fs::rename(_file, aside, error);
     if (!error) log::Error("The damaged store was moved to {}", aside);
