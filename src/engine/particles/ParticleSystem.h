@@ -40,7 +40,8 @@ private:
     /// One `Play`. Times are on the system's own clock.
     struct Run {
         double start;
-        double stop;  ///< Infinite until `Stop`.
+        double stop;       ///< Infinite until `Stop`.
+        double clearedAt;  ///< Whatever was born by then is gone.
         std::uint32_t seed;
     };
 
@@ -63,6 +64,7 @@ private:
     void EndEmission();
     void DropParticles();
     double LastBirth(const Run& run) const;
+    bool IsEmitting(const Run& run) const;
     void RecordPlace();
     const Mat4& PlaceAt(double time) const;
     /// The particles that may still be alive, oldest first.
@@ -71,7 +73,6 @@ private:
     std::vector<Run> _runs;
     std::deque<Waypoint> _waypoints;
     double _time = 0;
-    double _clearedAt = -1e30;
     bool _awaitsEnd = false;
 };
 

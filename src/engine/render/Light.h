@@ -7,11 +7,11 @@ namespace engine {
 
 /// One sun and the light of the sky. The defaults show an upward face in very nearly its own colour.
 struct Daylight {
-    Color color = Color::Hex(0xfff0d2);  ///< Of the sun.
+    Color color = Color::Hex(0xffe4b0);  ///< Of the sun.
     float intensity = 1;
     float shadowStrength = 1;              ///< How much of the sun a shadow takes away, 0 to 1.
-    Color sky = Color::Hex(0xb4c8f0);      ///< Fills from above, and so colours the shadows.
-    Color ground = Color::Hex(0xa89c98);   ///< Fills from below.
+    Color sky = Color::Hex(0xc0ccf0);      ///< Fills from above, and so colours the shadows.
+    Color ground = Color::Hex(0xa8a0a8);   ///< Fills from below.
     Vec3 direction{0.52f, -0.80f, 0.30f};  ///< The way the sun's rays travel, in the world.
 };
 
