@@ -14,6 +14,8 @@ void BuildGameScene() {
     // What walks
 
     // What shoots
+    BuildTowers(parts);
+    BuildEffects(parts);
     BuildTowerChoice(parts);
 
     // What the player builds with

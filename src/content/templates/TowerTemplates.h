@@ -20,7 +20,7 @@ Template<Mortar> MortarTemplate();
 Template<TeslaModule> TeslaTemplate();
 
 /// Gives a figure's root, which already has its `Figure`, a `RangeFade`. The ring becomes the last child of `brick`,
-/// the main cannon's, just above its origin.
+/// the main cannon's, and lies on the ground.
 void AddRangeFade(Object& figureRoot, Object& brick);
 
 // For `BrickFigure`: the ring of an extra cannon, the trail of its drop and the dust of its landing.

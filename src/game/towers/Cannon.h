@@ -78,17 +78,19 @@ private:
     void Update() override;
 
     Ref<IDamageableEnemy> NearestEnemy(float distance);
-    void Retarget();
+    void SetAim(Ref<IDamageableEnemy> enemy);
+    void OnAimDestroy();
     void ToAttack();
-    void ToIdle();
+    void ToIdle(Ref<IDamageableEnemy> aimForRotation);
     void DelayedIdle();
     void SetState(CannonState state);
     void TurnTowards(Vec3 point);
     Vec3 GetAttackPoint();
     void SetAnimatorFlag(const std::string& name, bool value);
     void OnSpeedChange();
-    void StartCannonBoost();
-    void StopCannonBoost();
+    void SetBoost(bool boosted);
+    void StartCannonBoost() { SetBoost(true); }
+    void StopCannonBoost() { SetBoost(false); }
     void OnPathChange();
 
     int _level = 1;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "services/Prelude.h"
+
+namespace game {
+
+class Cannon;
+
+/// Sits beside a tower's animator and passes on the shot event of its attack clip.
+class AttackHandler : public Component {
+public:
+    static constexpr const char* ShotEvent = "Attack";
+
+    Event<> _onAttack;
+
+    void Attack() const { _onAttack.Invoke(); }
+    void FireAnim() const {}
+
+private:
+    void OnCreate() override;
+};
+
+class CannonAttackHandler : public AttackHandler {
+public:
+    Ref<Cannon> cannon;
+};
+
+class MortarAttackHandler : public AttackHandler {};
+
+}  // namespace game
