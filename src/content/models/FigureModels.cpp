@@ -30,7 +30,7 @@ MeshKit& AddStud(MeshKit& kit, Vec2 place, float radius, Color color, int sides)
 
 MeshPtr Rank(std::initializer_list<Vec2> pips, float radius, Color stud, Color belt, float glow = 0) {
     MeshKit kit;
-    for (const Vec2 pip : pips) AddStud(kit, pip, radius, stud, 8).Glow(glow);
+    for (const Vec2& pip : pips) AddStud(kit, pip, radius, stud, 8).Glow(glow);
     return kit.Slab({BrickWidth + 0.04f, 0.3f, BrickWidth + 0.04f}, belt, 0).At(0, 0.55f, 0).Glow(0.3f + glow).Build();
 }
 

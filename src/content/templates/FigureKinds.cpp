@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 3> PivotNames{"Calculated", "CanonnBased"
 bool IsOnePiece(const std::vector<Vec2i>& cells) {
     std::vector<Vec2i> reached{cells.front()};
     for (std::size_t next = 0; next < reached.size(); ++next) {
-        for (const Vec2i cell : cells) {
+        for (const Vec2i& cell : cells) {
             const Vec2i gap = glm::abs(cell - reached[next]);
             if (gap.x + gap.y == 1 && std::ranges::count(reached, cell) == 0) reached.push_back(cell);
         }

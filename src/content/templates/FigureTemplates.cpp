@@ -3,8 +3,8 @@
 #include "content/models/FigureModels.h"
 #include "content/templates/FigureKinds.h"
 #include "content/templates/HammerTemplate.h"
+#include "content/templates/ParticleLayers.h"
 #include "content/templates/TowerTemplates.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Motion.h"
@@ -28,32 +28,10 @@ struct FigureLooks {
     MaterialPtr cantPlace = Material::Overlay();
 };
 
-ParticleStyle Rising(ParticleShape shape, std::vector<Color> palette, Between size) {
-    return {.rate = 7,
-            .loop = true,
-            .emitter = Emitter::Box,
-            .coneAngle = 5,
-            .box = {1.7f, 0, 1.7f},
-            .lifetime = {0.6f, 0.9f},
-            .speed = {0.7f, 1.2f},
-            .shape = shape,
-            .size = size,
-            .sizeOverLife = {{0, 0.3f}, {0.3f, 1}, {1, 0.5f}},
-            .palette = std::move(palette)};
-}
-
-ParticleStyle Flames() {
-    return Rising(ParticleShape::Flame, {Color::Hex(0xff7a1a), Color::Hex(0xffc531)}, {0.7f, 1.1f});
-}
-
-ParticleStyle Bubbles() {
-    return Rising(ParticleShape::Disc, {Color::Hex(0x9bf52e), Color::Hex(0x4fbf1f)}, {0.3f, 0.55f});
-}
-
 /// Hidden until the figure stands on a cell of its kind.
 Object& AddAura(Object& model, std::string name, const MaterialPtr& rim, ParticleStyle particles) {
     Object& aura = AddModel(model, std::move(name), BrickAuraMesh(), {}, rim).GetObject();
-    aura.AddChild("Particles", Up * BrickHeight).Add<ParticleSystem>(std::move(particles));
+    layers::Add(aura, std::move(particles), Up * BrickHeight);
     aura.SetActive(false);
     return aura;
 }
@@ -93,8 +71,9 @@ void AddBrick(Figure& figure, Vec2i cell, const FigureLooks& looks) {
     ShowLevels(figure, *model.Get<MeshRenderer>(), looks);
     figure.bricks.emplace_back(brick);
     figure.brickMeshRenderers.push_back(model.Get<MeshRenderer>());
-    figure.fireParticle.emplace_back(AddAura(model, "Fire", looks.embers, Flames()));
-    figure.poisonParticle.emplace_back(AddAura(model, "Poison", looks.slime, Bubbles()));
+    figure.fireParticle.emplace_back(AddAura(model, "Fire", looks.embers, layers::Flames(7, 0.9f, 0.85f)));
+    figure.poisonParticle.emplace_back(
+        AddAura(model, "Poison", looks.slime, layers::Motes(looks.slime->color, ParticleShape::Disc, 6, 0.45f, 0.85f)));
     figure._myColliders.emplace_back(root.Add<BoxCollider>(Vec3(2, BrickHeight, 2), Up * (BrickTop - BrickHeight / 2)));
 }
 
@@ -137,7 +116,7 @@ void BuildFigure(Object& root, const FigureKind& kind, const FigureLooks& looks)
     if (kind.Type == FigureType::hammer) {
         BuildHammer(root, kind.Color);
     } else {
-        for (const Vec2i cell : kind.Cells) AddBrick(figure, cell, looks);
+        for (const Vec2i& cell : kind.Cells) AddBrick(figure, cell, looks);
         AddMainCannon(figure, *figure.GetBrick(kind.CannonBrick));
     }
     AddPivotAndPriceTag(figure, kind);

@@ -45,7 +45,7 @@ VersionB::AreaRotationData Figure::RotateAreaTemp(std::span<const Vec2i> target,
     const Vec2i maxRange = GetAreaMax(target);
     const int radius = std::max(maxRange.x, maxRange.y);
     std::vector<Vec2i> turned;
-    for (const Vec2i cell : target) turned.emplace_back(cell.y, radius - cell.x);
+    for (const Vec2i& cell : target) turned.emplace_back(cell.y, radius - cell.x);
     const Vec2i minRange = AreaMinRange(turned);
     for (Vec2i& cell : turned) cell.y -= minRange.y;
 

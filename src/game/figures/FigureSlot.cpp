@@ -102,7 +102,8 @@ void Figure::MoveToCenter(Ref<TableSensor> sensor) {
 void Figure::Pop(Ref<TableSensor> sensor) {
     const Vec3 scale = GetObject().LocalScale();
     tween::Scale(GetObject(), scale * 1.2f, 0.2f).OnComplete(this, [this, sensor, scale] {
-        if (!IsOnTable) {
+        // Not `IsOnTable`, which stays set during a drag.
+        if (GetObject().Parent() != &sensor->GetObject()) {
             GetObject().SetLocalScale(scale);
             return;
         }

@@ -107,8 +107,8 @@ void Figure::AddBorderBricks() {
     const auto placeOf = [](const Ref<BrickFigure>& brick) { return brick->GetObject().LocalPosition(); };
     const auto localX = [&](const Ref<BrickFigure>& brick) { return placeOf(brick).x; };
     const Vec3 outwards = Right * 2.0f * static_cast<float>(++_prevAddInd);
-    for (const Vec3 place : {placeOf(std::ranges::min(bricks, {}, localX)) - outwards,
-                             placeOf(std::ranges::max(bricks, {}, localX)) + outwards}) {
+    for (const Vec3& place : {placeOf(std::ranges::min(bricks, {}, localX)) - outwards,
+                              placeOf(std::ranges::max(bricks, {}, localX)) + outwards}) {
         const Ref<BrickFigure> copy = (*bare)->bareCopy.Instantiate({.parent = GetObject()});
         copy->GetObject().SetLocalPosition(place);
         _toRemove.push_back(copy);
