@@ -42,8 +42,8 @@ Color BulletColor(BulletType type);
 MeshPtr BulletMesh(BulletType type);
 MeshPtr ShellMesh();
 
-/// Above a brick's origin: just clear of the ground.
-inline constexpr float RangeRingHeight = BrickSink + 0.07f;
+/// Above a brick's origin: just clear of the tiles.
+inline constexpr float RangeRingHeight = BrickSink + 0.24f;
 
 // White, flat and of radius 1.
 MeshPtr RangeOutlineMesh();

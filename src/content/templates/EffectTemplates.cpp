@@ -1,6 +1,7 @@
 #include "content/templates/EffectTemplates.h"
 
 #include "content/clips/TowerClips.h"
+#include "content/templates/FigureKinds.h"
 #include "content/templates/ParticleLayers.h"
 #include "content/ui/UiKit.h"
 #include "game/effects/Particle.h"
@@ -45,24 +46,22 @@ Template<> SpikeDeath(Color body, float size) {
                                   Debris({body, body.Shaded(0.7f)}, 5, 0.32f * size, 8)});
 }
 
-Template<> MergeBurst(Color color, int grade) {
-    const float size = 1 + 0.2f * static_cast<float>(grade);
-    return OneShot(
-        "MergeBurst",
-        {Shockwave(color, 7 * size), Delayed(Shockwave(White, 5 * size), 0.12f), Stars(color, 8 + 3 * grade, 10 * size),
-         Debris({color, Gold, White}, 10 + 6 * grade, 0.28f, 11 * size)},
-        Up * 2.2f);
+Template<> MergeBurst(Color color) {
+    return OneShot("MergeBurst", {Shockwave(color, 9), Delayed(Shockwave(White, 6.5f), 0.12f), Stars(Gold, 12, 12),
+                                  Debris({color, color, White}, 20, 0.32f, 13)});
 }
 
 }  // namespace
 
 std::vector<ParticleInfo> EffectTemplates() {
     using enum ParticleType;
+    const Vec3 mergeOffset{-1, -0.6f, -1};  // A merge plays its flash one unit off the cannon on every axis.
     const Vec3 aboveGround = Up * 0.3f;
     return {
         {EnemyDeath, OneShot("EnemyDeath", {Puffs(Cream, 7, 0.95f), Stars(Gold, 3, 7)}, Up * -0.6f)},
         {Merge1, OneShot("Merge1", {Shockwave(White, 6), Stars(White, 12, 10), Flash(White, 4)})},
-        {Merge2, OneShot("Merge2", {Dust(Cream, 10, 0.9f, 0.8f), Flash(Gold, 5.5f), Sparks(Gold, 16, 13)}, Up * 2.4f)},
+        {Merge2,
+         OneShot("Merge2", {Dust(Cream, 10, 0.9f, 0.8f), Flash(Gold, 5.5f), Sparks(Gold, 16, 13)}, mergeOffset)},
         {CastleGetDamage,
          OneShot("CastleHit",
                  {Puffs(Sand, 7, 1.3f), Flash(theme::Red, 5), Debris(Masonry, 10, 0.4f, 10), Sparks(Ember, 8, 12)},
@@ -99,8 +98,9 @@ std::vector<ParticleInfo> EffectTemplates() {
 }
 
 std::vector<Template<>> MergeEffectTemplates() {
-    return {MergeBurst(theme::Green, 0), MergeBurst(theme::Blue, 1), MergeBurst(theme::Purple, 2),
-            MergeBurst(theme::Red, 3), MergeBurst(Gold, 4)};
+    std::vector<Template<>> effects;
+    for (const FigureKind& kind : LoadFigureKinds()) effects.push_back(MergeBurst(kind.Color));
+    return effects;
 }
 
 Template<TextPopup> PopupTemplate(PopupType type) {

@@ -13,7 +13,7 @@ namespace content {
 
 /// One for every `ParticleType`.
 std::vector<ParticleInfo> EffectTemplates();
-/// By merge number: grander, and in the colour of the level reached.
+/// By figure `ID` - 1, each in its figure's colour.
 std::vector<Template<>> MergeEffectTemplates();
 Template<TextPopup> PopupTemplate(PopupType type);
 

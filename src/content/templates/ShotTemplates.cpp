@@ -63,7 +63,7 @@ ParticleStyle Embers(int count, float size, std::vector<Color> palette) {
 Template<MortarExplosionArea> BurningAreaTemplate() {
     return {"BurningArea", [](Object& root) {
                 using namespace layers;
-                const Vec3 ground = Up * 0.08f;
+                const Vec3 ground = Up * 0.12f;
                 root.Add<MortarExplosionArea>().GroundParticles = {
                     Add(root, Patch(Color::Hex(0x3a2018, 0.85f), 2.8f, 0), ground),
                     Add(root, Patch(Color::Hex(0xff6a1a, 0.8f), 2.0f, 0.5f), ground),
