@@ -1,6 +1,7 @@
 #include "content/scenes/GameSceneParts.h"
 #include "engine/audio/AudioSource.h"
 #include "services/haptics/HapticManager.h"
+#include "services/remote/FirebaseManager.h"
 #include "services/sound/SoundManager.h"
 
 namespace content {
@@ -68,6 +69,7 @@ void BuildSoundManager() {
 void BuildServices(GameSceneParts&) {
     BuildSoundManager();
     Object::Create("HapticManager").Add<HapticManager>();
+    if (!FirebaseManager::Instance) Object::Create("FirebaseManager").Add<FirebaseManager>();
 }
 
 }  // namespace content

@@ -51,7 +51,6 @@ private:
     bool IsBattleBooster() const;
     bool IsInUsablePhase() const { return IsBattleBooster() == _isWaveStarted; }
     bool CanWork();
-    void StoreCount(int count);
     void OnBooster() { offBooster->SetActive(false); }
     void OffBooster();
     void UpdateButtons();

@@ -9,16 +9,16 @@ namespace game {
 /// The gleam that crosses a button every few seconds, by way of its material's "_Scroll" property.
 class ShineSweep {
 public:
+    static constexpr const char* Property = "_Scroll";
+
     /// Draws the period and the duration, so that neighbouring buttons do not gleam in step.
-    void Start(Owner owner, std::shared_ptr<Material> material);
-    bool HasMaterial() const { return _material != nullptr; }
+    void Start(std::shared_ptr<Material> material);
     bool IsAtRest() const;
     /// Begins a sweep if one is due, and says so.
     bool BeginIfDue();
     void Rest();
 
 private:
-    Owner _owner;
     std::shared_ptr<Material> _material;
     Tween _sweep;
     std::optional<double> _lastBegin;  ///< On the engine clock.

@@ -48,6 +48,7 @@ private:
     void OnCreate() override;
     void Start() override;
     void PrepareCosts();
+    Routine DecideMoveLater();
     void DecideMove();
     /// True when anything moved.
     bool ShiftFigures();

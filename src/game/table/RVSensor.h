@@ -11,6 +11,7 @@ class BoxCollider;
 
 namespace game {
 
+class Figure;
 class SensorInfoScaler;
 class TableSensor;
 
@@ -42,8 +43,11 @@ private:
     void OnPointerUp() override;
     void SetTouchable(bool touchable);
     void Reward(const Action& onRewarded);
-    void PlayUnlock();
-    void FinishUnlock();
+    void PlayUnlock(Ref<Figure> figure);
+    void FinishUnlock(Ref<Figure> figure);
+    void FadeImages(float alpha, float seconds);
+    /// Another figure has come into the slot since the video for this one.
+    bool IsTakenOver(Ref<Figure> figure) const;
     void Close(const Action& onFail);
 
     Vec2 _clickStartPos{0};

@@ -73,8 +73,8 @@ public:
     static void RemoveFigure(Ref<Figure> figure);
     static float GetFigureScale(Ref<const Figure> figure);
 
-    /// A figure of that template, too small to see until a slot or the holder scales it.
-    static Ref<Figure> CreateFigure(const Template<Figure>& figureTemplate, Vec3 position);
+    /// Opens the slot and builds a figure on it, too small to see until it is seated.
+    static Ref<Figure> CreateFigure(const Template<Figure>& figureTemplate, Ref<TableSensor> slot);
     /// Into the first empty main slot. `id` is a template index.
     void SpawnFigure(int id, bool lvl2);
     /// `id` is a figure ID. None for an unknown one.
@@ -120,6 +120,7 @@ private:
     int _rerollBtnCount = 0;
     bool _isBuyBtn = false;  ///< Clears sell nothing while it is set.
     bool _canRotate = true;
+    bool _newBlockPending = false;
 };
 
 }  // namespace game

@@ -54,6 +54,8 @@ public:
     Ref<Object> GetFigurePoint(bool isUnlocked) const { return isUnlocked ? FigurePoint : LockedFigurePoint; }
     void MoveFigureToCenter();
     void HandleAppearance(bool free);
+    /// The figure has been lifted out of this slot, and may yet come back.
+    bool IsFigureInHand() const;
     bool IsOpen() const { return GetObject().IsActiveSelf(); }
 
     // Touch
