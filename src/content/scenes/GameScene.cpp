@@ -12,6 +12,7 @@ void BuildGameScene() {
     // The ground and what stands on it
 
     // What walks
+    BuildBattle(parts);
 
     // What shoots
     BuildTowers(parts);

@@ -26,6 +26,8 @@ void BuildFlow(GameSceneParts& parts);
 
 void BuildCameras(GameSceneParts& parts);
 
+void BuildBattle(GameSceneParts& parts);
+
 void BuildTowers(GameSceneParts& parts);
 void BuildEffects(GameSceneParts& parts);
 void BuildTowerChoice(GameSceneParts& parts);

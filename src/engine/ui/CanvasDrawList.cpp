@@ -34,6 +34,12 @@ void ApplyLook(const Button& button, Inherited& inherited) {
     inherited.brightness *= PressedBrightness;
 }
 
+/// Turns the world about the object until the object has the camera's rotation.
+Mat4 TurnToCamera(const Object& object, const Camera& camera) {
+    const Quat turn = camera.GetObject().Rotation() * glm::inverse(object.Rotation());
+    return Compose(object.Position() - turn * object.Position(), turn, Vec3(1));
+}
+
 class Collector {
 public:
     explicit Collector(std::vector<CanvasQuad>& quads) : _quads(quads) {}
@@ -108,8 +114,9 @@ void CollectCanvases(CanvasDrawList& list) {
         if (canvas->Space() == CanvasSpace::Screen) {
             Collector(list.screen).Visit(root, {screenToDevice, groups});
         } else if (camera) {
+            const Mat4 toDevice = canvas->faceCamera ? worldToDevice * TurnToCamera(root, *camera) : worldToDevice;
             Collector(list.world)
-                .Visit(root, {.worldToDevice = worldToDevice, .groups = groups, .depthTest = canvas->hiddenByModels});
+                .Visit(root, {.worldToDevice = toDevice, .groups = groups, .depthTest = canvas->hiddenByModels});
         }
     }
 }

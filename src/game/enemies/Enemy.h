@@ -1,16 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/enemies/EnemyData.h"
+#include "game/enemies/EnemyType.h"
 #include "game/enemies/IDamageableEnemy.h"
 
 namespace game {
 
 class EnemyCannon;
 class Gate;
-enum class EnemyType;
 
 /// An enemy that walks its route to the castle, through the portal if the route uses it, and suffers what towers,
 /// traps and cells do to it on the way.
@@ -40,6 +41,9 @@ public:
     std::vector<Ref<Gate>> gates;  ///< Those it has passed.
     bool isSpawnedByCannon = false;
     Ref<EnemyCannon> enemyCannon;
+
+    /// How big a kind is beside the smallest.
+    static float SizeOf(EnemyType type);
 
     Vec3 Position() const override { return GetObject().Position(); }
     Vec3 HeadPosition() const override { return Head->Position(); }
@@ -79,12 +83,18 @@ protected:
     void Register();
 
 private:
+    struct Jump {
+        Vec3 entry;
+        Vec3 exit;
+    };
+
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     void TakeRoute();
-    void HeadFor(Vec3 point);
-    bool IsPortalAhead() const;
+    void RejoinRoute();
+    void ChooseAim();
+    void Aim(bool atPortal);
     void JumpThroughPortal();
     void SetCurrentSpeed(float speed);
     void SetMaterial(const std::shared_ptr<Material>& material);
@@ -101,8 +111,9 @@ private:
 
     std::vector<Vec2i> _pathPoints;  ///< The lead-in cell, the entrance and on to the castle.
     Vec3 _aimPoint{0};               ///< The portal while `isPortalOnPath`, then the castle.
-    Vec3 _portalExit{0};
-    bool isPortalOnPath = false;
+    std::optional<Jump> _jump;
+    bool isPortalOnPath = false;   ///< The jump is still to come.
+    bool _isJoiningRoute = false;  ///< Started beside the route, and has not set foot on it yet.
     float _initialSpeed = 0;
     float currentSpeed = 0;
     float animatorSpeed = 1;

@@ -10,7 +10,6 @@
 
 namespace game {
 
-class Enemy;
 struct EnemyData;
 
 /// Owns the level being played. It picks the level's record, has the board built for each wave, sends the wave's
@@ -34,7 +33,7 @@ public:
 
     Record _levelInfo;  ///< The level being played.
     std::map<EnemyType, EnemyInfo> _enemiesInfoMap;
-    std::map<FigurePrefabType, decltype(FigureInfo::Prefab)> _figuresInfoMap;
+    std::map<FigurePrefabType, Template<Figure>> _figuresInfoMap;
 
     bool isWaveStarted = false;  ///< Stays set after a loss and a revive.
     int pathIndex = 0;           ///< Whoever creates an enemy sets this first; the enemy reads its route by it.
@@ -108,7 +107,7 @@ public:
     void StartWave();
     void StartSpawnWave(int waveNumber);
     void StopSpawnCoroutine();
-    Ref<Enemy> SpawnEnemy(EnemyType type, Vec2 pos, int ind);
+    Ref<Enemy> SpawnEnemy(EnemyType type, Vec3 pos, int ind);
     void CalculateKilledEnemies();
     static int GetKilledEnemyCount() { return Instance->killedEnemyCount + Instance->killedEnemyCountOnWave; }
     /// Clears the board of registered enemies.
@@ -130,10 +129,11 @@ private:
     static Routine WaitForTIme(float time);
     Routine EndWave(int waveNumber);
     std::vector<EnemyType> FillBag(const EnemySpawnInfo& spawnInfo) const;
-    void OnWin();
+    static Routine AnnounceWin();
+    void SealWin();
 
     int _currentWaveNumber = 1;
-    std::vector<RoutineHandle> _spawnerRoutine;  ///< By entrance.
+    std::vector<RoutineHandle> _spawnerRoutine;  ///< Those of an earlier wave too, while they still run.
     bool _isLevelWon = false;
 };
 
