@@ -4,6 +4,7 @@
 #include "engine/core/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "game/levels/LevelFiles.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/storage/SqliteStorage.h"
 
@@ -24,6 +25,7 @@ Application::Application(const ApplicationOptions& options) {
         .utcAtStart = options.utcAtStart,
     });
     screen::SetSize(options.screenSize);
+    game::LevelFiles::All();  // A bad level stops the game here, where the player can be told why.
     content::RegisterScenes();
     scenes::Load(0);
     if (options.beforeFirstScene) options.beforeFirstScene();

@@ -8,5 +8,7 @@
 namespace playtest {
 
 bool RunScript(const SessionOptions& options, const std::filesystem::path& file);
+/// Validates everything in the assets folder. With `partial`, a missing level is no fault.
+bool RunCheckContent(const SessionOptions& options, bool partial);
 
 }  // namespace playtest

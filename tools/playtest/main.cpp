@@ -12,6 +12,7 @@ namespace {
 struct Arguments {
     SessionOptions session;
     bool verbose = false;
+    bool partial = false;
     std::filesystem::path path;
     bool succeeded = false;
 };
@@ -46,6 +47,8 @@ void AddCommands(CLI::App& tool, Arguments& a) {
     AddCommand(tool, a, "script", "Runs a file of steps", [&] { return RunScript(a.session, a.path); })
         .add_option("FILE", a.path)
         ->required();
+    AddCommand(tool, a, "check-content", "Validates the assets", [&] { return RunCheckContent(a.session, a.partial); })
+        .add_flag("--partial", a.partial, "Accept a campaign that lacks some of its levels");
 }
 
 }  // namespace

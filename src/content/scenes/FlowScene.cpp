@@ -1,4 +1,5 @@
 #include "content/scenes/GameSceneParts.h"
+#include "content/ui/UiKit.h"
 #include "game/flow/GameManager.h"
 
 namespace content {
@@ -8,6 +9,8 @@ void BuildFlow(GameSceneParts& parts) {
     manager.creationOrder = -1000;
     manager.tutorialLevels = {10, 15, 20, 30, 40};
     manager._environmentInfo.resize(GameManager::EnvironmentCount);
+    manager.apkVersion = ui::Text(ui::ScreenCanvas("Version", ui::Order::Hud), "VersionText",
+                                  ui::At(ui::Bottom, {0, 18}, {400, 30}), "", 22, White.WithAlpha(0.55f));
     parts.gameManager = manager;
 }
 

@@ -1,75 +1,52 @@
 #include "content/scenes/GameSceneParts.h"
-#include "engine/audio/AudioSource.h"
+#include "content/templates/ServiceTemplates.h"
+#include "content/ui/UiKit.h"
+#include "game/effects/FeedbackPlayer.h"
+#include "game/effects/FeedbacksManager.h"
+#include "services/ads/AdsContainer.h"
 #include "services/haptics/HapticManager.h"
 #include "services/remote/FirebaseManager.h"
-#include "services/sound/SoundManager.h"
 
 namespace content {
 namespace {
 
-struct Channel {
-    VolumeLevels level;
-    const char* name;
-    float volume;
-};
-
-constexpr Channel Channels[] = {
-    {VolumeLevels::Background, "Background", 1},      {VolumeLevels::Loud, "Loud", 0.8f},
-    {VolumeLevels::Medium, "Medium", 0.65f},          {VolumeLevels::Silent, "Silent", 0.5f},
-    {VolumeLevels::WinLose, "WinLose", 0.8f},         {VolumeLevels::Ultimate, "Ultimate", 1},
-    {VolumeLevels::RandomPitch, "RandomPitch", 0.4f}, {VolumeLevels::Portal, "Portal", 0.5f},
-};
-
-std::vector<SoundUnit> SoundUnits() {
-    using enum SoundTypes;
-    return {
-        {Bg, "sounds/bg.wav"},
-        {Bg2, "sounds/bg2.wav"},
-        {Bg3, "sounds/bg3.wav"},
-        {Bg4, "sounds/bg4.wav"},
-        {BlockGrab, "sounds/block_grab.wav"},
-        {BlockMerge, "sounds/block_merge.wav"},
-        {BlockPlace, "sounds/block_place.wav"},
-        {CannonShoot, "sounds/cannon_shoot.wav"},
-        {CastleGetDMG, "sounds/castle_get_dmg.wav"},
-        {Click, "sounds/click.wav"},
-        {Coin, "sounds/coin.wav"},
-        {EnemyGetDMG, "sounds/enemy_get_dmg.wav"},
-        {Lose, "sounds/lose.wav"},
-        {Win, "sounds/win.wav"},
-        {Rotate, "sounds/rotate.wav"},
-        {dynamite, "sounds/dynamite.wav"},
-        {spike, "sounds/spike.wav"},
-        {portal, "sounds/portal.wav"},
-        {enemyCannon, "sounds/enemy_cannon.wav"},
-        {BubbleExplode, "sounds/bubble_explode.wav"},
-        {BoosterClick, "sounds/booster_click.wav"},
-        {BoosterGoDown, "sounds/booster_go_down.wav"},
-        {Confetti, "sounds/confetti.wav"},
-        {MortarAttack, "sounds/mortar_attack.wav"},
-        {MortarExplosion, "sounds/mortar_explosion.wav"},
-        {TeslaHit, "sounds/tesla_hit.wav"},
-    };
+FeedbackPlayer& BuildFeedback(Object& canvas, const std::string& name, Color color, const GameSceneParts& parts) {
+    Image& flash = ui::Picture(canvas, name, ui::Fill(), "vignette", color);
+    flash.SetEnabled(false);
+    auto& player = flash.GetObject().Add<FeedbackPlayer>();
+    player.flash = flash;
+    player.shaken = parts.cameraBrain;
+    return player;
 }
 
-void BuildSoundManager() {
-    Object& root = Object::Create("SoundManager");
-    auto& manager = root.Add<SoundManager>();
-    manager.units = SoundUnits();
-    for (const Channel& channel : Channels) {
-        auto& source = root.AddChild(channel.name).Add<AudioSource>();
-        source.volume = channel.volume;
-        source.loop = channel.level == VolumeLevels::Background;
-        manager.sources.push_back({channel.level, source});
-    }
+void BuildFeedbacks(const GameSceneParts& parts) {
+    Object& canvas = ui::ScreenCanvas("Feedbacks", ui::Order::Effects);
+    auto& manager = canvas.Add<FeedbacksManager>();
+    manager._OnGetDamage = BuildFeedback(canvas, "DamageFlash", Color::Hex(0xf01e28), parts);
+    manager._OnLevel2Booster = BuildFeedback(canvas, "BoosterFlash", theme::Yellow, parts);
+    manager._OnLevel2Booster->shakeStrength = 0.15f;
+    manager._OnLevel2Booster->flashAlpha = 0.45f;
+}
+
+void BuildAdsContainer() {
+    Object& canvas = ui::ScreenCanvas("AdsContainer", ui::Order::Video);
+    Object& notice =
+        ui::Picture(canvas, "VideoLoading", ui::At(ui::Center, {0, 200}, {820, 180}), "rounded", theme::Ink).GetObject();
+    ui::Icon(notice, "Icon", ui::At(ui::MiddleLeft, {100, 0}, {120, 120}), "icon_video");
+    ui::Text(notice, "Text", ui::Fill(180, 20, 40, 20), "No video yet. Try again soon!");
+    notice.SetActive(false);
+    canvas.Add<AdsContainer>().loading = notice;
 }
 
 }  // namespace
 
-void BuildServices(GameSceneParts&) {
-    BuildSoundManager();
+void BuildServices(GameSceneParts& parts) {
+    AddSoundManager();
+    AddLocalSuite();
     Object::Create("HapticManager").Add<HapticManager>();
     if (!FirebaseManager::Instance) Object::Create("FirebaseManager").Add<FirebaseManager>();
+    BuildFeedbacks(parts);
+    BuildAdsContainer();
 }
 
 }  // namespace content

@@ -19,7 +19,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const std::string& oneShot, float volumeScale) {
     if (!Device() || mute) return;
-    const IAudioDevice::Voice voice = Device()->Play(oneShot, {volume * volumeScale, pitch}, false);
+    const IAudioDevice::Voice voice = Device()->Play(oneShot, {CurrentMix().gain * volumeScale, pitch}, false);
     if (!voice) return;
     std::erase_if(_oneShots, [](const OneShot& old) { return !Device()->IsPlaying(old.voice); });
     _oneShots.push_back({voice, volumeScale, pitch});

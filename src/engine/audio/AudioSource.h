@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ public:
     float pitch = 1;
     bool loop = false;
     bool mute = false;
+    Ref<AudioMixer> mixer;  ///< Optional.
 
     /// Plays `clip` from its start.
     void Play();
@@ -31,7 +33,7 @@ private:
 
     void LateUpdate() override;
     void OnDisable() override { Stop(); }
-    IAudioDevice::Mix CurrentMix() const { return {mute ? 0 : volume, pitch}; }
+    IAudioDevice::Mix CurrentMix() const { return {mute ? 0 : volume * (mixer ? mixer->Gain() : 1), pitch}; }
 
     IAudioDevice::Voice _voice = 0;
     std::vector<OneShot> _oneShots;

@@ -15,11 +15,15 @@ Ref<Camera> Camera::Main() {
 }
 
 float Camera::Aspect() const {
-    return screen::Size().x / screen::Size().y;
+    return forcedAspect > 0 ? forcedAspect : PixelRect().size.x / PixelRect().size.y;
 }
 
-float Camera::PixelsPerUnit() const {
-    return screen::Size().y / (2 * orthoSize);
+Rect Camera::PixelRect() const {
+    return {viewport.min * screen::Size(), viewport.size * screen::Size()};
+}
+
+Vec2 Camera::PixelsPerUnit() const {
+    return PixelRect().size / (2 * orthoSize * Vec2(Aspect(), 1));
 }
 
 Mat4 Camera::ViewMatrix() const {
@@ -28,16 +32,17 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
     const float halfWidth = orthoSize * Aspect();
-    return glm::orthoLH_NO(-halfWidth, halfWidth, -orthoSize, orthoSize, nearClip, farClip);
+    const Mat4 toViewport = Compose(Vec3(viewport.Center() * 2.0f - 1.0f, 0), NoRotation, Vec3(viewport.size, 1));
+    return toViewport * glm::orthoLH_NO(-halfWidth, halfWidth, -orthoSize, orthoSize, nearClip, farClip);
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     const Vec3 inView = glm::conjugate(GetObject().Rotation()) * (point - GetObject().Position());
-    return {Vec2(inView) * PixelsPerUnit() + screen::Size() * 0.5f, inView.z};
+    return {Vec2(inView) * PixelsPerUnit() + PixelRect().Center(), inView.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 pixels, float depth) const {
-    const Vec3 inView((pixels - screen::Size() * 0.5f) / PixelsPerUnit(), depth);
+    const Vec3 inView((pixels - PixelRect().Center()) / PixelsPerUnit(), depth);
     return GetObject().Position() + GetObject().Rotation() * inView;
 }
 

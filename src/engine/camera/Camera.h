@@ -12,12 +12,17 @@ public:
     float nearClip = 0.3f;
     float farClip = 300;
     Color background = Black;
+    Rect viewport{{0, 0}, {1, 1}};  ///< The fraction of the screen that the view is fitted to; it does not clip.
+    float forcedAspect = 0;         ///< Above 0 it stretches the view to this shape.
+    float fieldOfView = 60;         ///< Degrees. An orthographic view does not depend on it.
 
     /// The active camera that was enabled first, or empty.
     static Ref<Camera> Main();
 
     /// Width over height.
     float Aspect() const;
+    /// The viewport in screen pixels.
+    Rect PixelRect() const;
     Mat4 ViewMatrix() const;
     /// To OpenGL's clip space.
     Mat4 ProjectionMatrix() const;
@@ -28,7 +33,7 @@ public:
     Ray ScreenPointToRay(Vec2 pixels) const;
 
 private:
-    float PixelsPerUnit() const;
+    Vec2 PixelsPerUnit() const;
 };
 
 }  // namespace engine

@@ -49,6 +49,10 @@ void Object::Notify(void (Component::*hook)()) {
     for (std::size_t i = 0; i < _components.size(); ++i) SceneTree::Call(*_components[i], hook, "a change of the tree");
 }
 
+std::vector<Ref<Object>> Object::Roots() {
+    return SceneTree::Current().Roots();
+}
+
 std::vector<Object*>& Object::Siblings() const {
     return _parent ? _parent->_children : SceneTree::Current()._roots;
 }

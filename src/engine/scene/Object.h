@@ -17,6 +17,8 @@ class Object final : public Tracked {
 public:
     /// A new, empty, active object at the root of the scene.
     static Object& Create(std::string name);
+    /// The objects without a parent, in order.
+    static std::vector<Ref<Object>> Roots();
     ~Object() override;
 
     std::string name;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/scene/World.h"
+#include "game/levels/LevelRules.h"
 #include "services/assets/JsonValue.h"
 
 namespace game::LevelFiles {
@@ -73,6 +74,7 @@ FigureContainer ReadFigureSet(const JsonValue& json) {
 std::shared_ptr<const LevelInfo> Load(int number) {
     const std::string name = NameOf(number);
     auto level = std::make_shared<const LevelInfo>(Parse(assets::Read(name), name));
+    if (const auto faults = LevelRules::Faults(*level, name); !faults.empty()) throw faults.front();
     return level;
 }
 

@@ -1,0 +1,52 @@
+#include "services/time/TweenShapes.h"
+
+namespace services::GameTimeTween {
+
+tween::VectorProperty Flat(const tween::VectorProperty& property) {
+    return {property.owner, [get = property.get] { return Vec3(Vec2(get()), 0); },
+            [property](Vec3 value) { property.set(Vec3(Vec2(value), property.get().z)); }};
+}
+
+Tween SnappedAxisTo(const tween::VectorProperty& property, int axis, float endValue, float duration, bool snapping) {
+    const auto set = [=](Vec3 value) {
+        if (snapping) value[axis] = std::round(value[axis]);
+        property.set(value);
+    };
+    return tween::AxisTo({property.owner, property.get, set}, axis, endValue, duration);
+}
+
+Tween ShakeOf(tween::VectorProperty property, float duration, Strength strength, const Shaking& shaking) {
+    const bool harmonic = shaking.randomnessMode == ShakeRandomnessMode::Harmonic;
+    const float randomness = harmonic ? std::min(shaking.randomness, 90.0f) : shaking.randomness;
+    return Shake(Snapped(std::move(property), shaking.snapping), duration, strength.perAxis,
+                 {shaking.vibrato, randomness, shaking.fadeOut});
+}
+
+Tween BlendColor(Owner owner, std::function<engine::Color()> get, std::function<void(engine::Color)> set,
+                 engine::Color endValue, float duration) {
+    const auto last = std::make_shared<engine::Color>();
+    return tween::To<engine::Color>(
+        owner, [=] { return *last = get(); },
+        [=](engine::Color value) { set(get() + (value - std::exchange(*last, value))); }, endValue, duration);
+}
+
+Tween BlendField(Owner owner, engine::Color& field, engine::Color endValue, float duration) {
+    return BlendColor(
+        owner, [&field] { return field; }, [&field](engine::Color value) { field = value; }, endValue, duration);
+}
+
+Sequence ThroughGradient(Owner owner, engine::Color& field, const Gradient& gradient, float duration) {
+    const Sequence sequence = tween::MakeSequence(owner);
+    float reached = 0;
+    for (const GradientKey& key : gradient) {
+        if (key.time <= 0) {
+            field = key.color;
+            continue;
+        }
+        sequence.Append(tween::Field(owner, field, key.color, (key.time - reached) * duration).SetEase(Ease::Linear));
+        reached = key.time;
+    }
+    return sequence.AppendInterval((1 - reached) * duration);
+}
+
+}  // namespace services::GameTimeTween

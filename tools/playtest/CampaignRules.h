@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+
+#include "content/templates/FigureKinds.h"
+#include "engine/core/Assets.h"
+#include "game/levels/LevelInfo.h"
+
+namespace playtest {
+
+inline constexpr int CampaignLength = 70;
+
+/// By level number. Each level is sound by itself; some may be missing.
+using Campaign = std::map<int, game::LevelInfo>;
+
+/// What is wrong with the levels for the places they have: their difficulty flags, the order in which they bring in
+/// the mechanics, and the boards that the lessons need.
+std::vector<engine::AssetError> CampaignFaults(const Campaign& campaign, const std::vector<content::FigureKind>& kinds);
+
+}  // namespace playtest

@@ -1,0 +1,111 @@
+#include "playtest/CheckContent.h"
+
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/templates/FigureKinds.h"
+#include "content/templates/TowerTable.h"
+#include "engine/scene/World.h"
+#include "game/levels/LevelFiles.h"
+#include "game/levels/LevelRules.h"
+#include "platform/gl/SvgImage.h"
+#include "playtest/CampaignRules.h"
+#include "playtest/Commands.h"
+#include "playtest/FigureRules.h"
+#include "services/assets/JsonValue.h"
+
+namespace playtest {
+namespace {
+
+using namespace content;
+
+/// The tables that check themselves as they are loaded.
+const std::map<std::string, void (*)()> Tables{
+    {"towers.json", [] { TowerTable::Load(); }},
+};
+
+void Append(ContentReport& report, const std::vector<AssetError>& faults) {
+    report.faults.insert(report.faults.end(), faults.begin(), faults.end());
+}
+
+void Try(ContentReport& report, const std::string& file, const std::function<void()>& check) {
+    try {
+        check();
+    } catch (const AssetError& error) {
+        report.faults.push_back(error.file.empty() ? AssetError(file, "", error.what()) : error);
+    }
+}
+
+std::set<std::string> AllFiles() {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets::Folder())) {
+        if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(assets::Folder()).generic_string());
+    }
+    return files;
+}
+
+/// Takes the level files out of `files`. Only levels that are sound by themselves go on to the campaign's rules.
+Campaign CheckLevels(ContentReport& report, std::set<std::string>& files, bool partial) {
+    Campaign campaign;
+    for (int number = 1; number <= CampaignLength; ++number) {
+        const std::string file = LevelFiles::NameOf(number);
+        if (files.erase(file) == 0) {
+            if (!partial) report.faults.emplace_back(file, "", "is missing");
+            continue;
+        }
+        ++report.levels;
+        Try(report, file, [&] {
+            const LevelInfo level = LevelFiles::Parse(assets::Read(file), file);
+            const std::vector<AssetError> faults = LevelRules::Faults(level, file);
+            Append(report, faults);
+            if (faults.empty()) campaign[number] = level;
+        });
+    }
+    return campaign;
+}
+
+void CheckOtherFile(const std::string& file) {
+    if (file.starts_with("levels/")) {
+        throw AssetError(file, "", fmt::format("levels are named 001.json to {:03}.json", CampaignLength));
+    }
+    if (file.ends_with(".json")) JsonValue::Load(file);
+    if (file.ends_with(".svg")) platform::LoadSvg(file);
+    if (assets::Read(file).empty()) throw AssetError(file, "", "is empty");
+}
+
+}  // namespace
+
+ContentReport CheckContent(bool partial) {
+    ContentReport report;
+    std::set<std::string> files = AllFiles();
+    const Campaign campaign = CheckLevels(report, files, partial);
+
+    files.erase(FiguresFile);
+    Try(report, FiguresFile, [&] {
+        const std::vector<FigureKind> kinds = LoadFigureKinds();
+        Append(report, FigureFaults(kinds));
+        Append(report, CampaignFaults(campaign, kinds));
+    });
+    for (const auto& [file, load] : Tables) {
+        files.erase(file);
+        Try(report, file, load);
+    }
+    for (const std::string& file : files) Try(report, file, [&] { CheckOtherFile(file); });
+    return report;
+}
+
+bool RunCheckContent(const SessionOptions& options, bool partial) {
+    using Line = nlohmann::ordered_json;
+    assets::SetFolder(options.assetsFolder);
+    const World world;
+    const ContentReport report = CheckContent(partial);
+    for (const AssetError& fault : report.faults) {
+        const Line line{{"file", fault.file}, {"field", fault.field}, {"reason", fault.reason}};
+        std::cout << line.dump(-1, ' ', false, Line::error_handler_t::replace) << '\n';
+    }
+    std::cout << Line{{"levels", report.levels}, {"faults", report.faults.size()}} << '\n';
+    return report.faults.empty();
+}
+
+}  // namespace playtest

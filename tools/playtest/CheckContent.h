@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Assets.h"
+
+namespace playtest {
+
+struct ContentReport {
+    int levels = 0;  ///< Level files found.
+    std::vector<engine::AssetError> faults;
+};
+
+/// Checks everything in the assets folder. With `partial`, a missing level is no fault.
+ContentReport CheckContent(bool partial);
+
+}  // namespace playtest
