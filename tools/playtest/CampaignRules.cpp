@@ -26,16 +26,15 @@ void CheckNewMechanics(int number, const LevelInfo& level, std::set<CellType>& k
             if (number < TaughtOn.at(type)) fail(fmt::format("comes before its lesson on level {}", TaughtOn.at(type)));
         } else if (known.insert(type).second) {
             const bool easy = LevelData::GetLevelDifficulty(number) == DifficultyType::Easy;
-            if (std::exchange(hasNovelty, true) || !easy) fail("has no lesson: bring it in on an easy level of its own");
+            if (std::exchange(hasNovelty, true) || !easy)
+                fail("has no lesson: bring it in on an easy level of its own");
         }
     }
 }
 
 void CheckFirstLessons(int number, LessonBoard& board) {
     switch (number) {
-        case 1:
-            board.Size({5, 8}).Waves(1, 1).CastleWithin({1, 1}, {3, 2}).DropFigure(7, {2, 5});
-            break;
+        case 1: board.Size({5, 8}).Waves(1, 1).CastleWithin({1, 1}, {3, 2}).DropFigure(7, {2, 5}); break;
         case 2:
             board.Size({5, 8}).Waves(2, 2).CastleWithin({1, 1}, {4, 1}).EntranceAtTop();
             board.DropFigure(8, {1, 7}).DropFigure(15, {2, 5}).DropFigure(16, {1, 3});
@@ -75,7 +74,8 @@ std::vector<AssetError> CampaignFaults(const Campaign& campaign, const std::vect
         const std::string file = LevelFiles::NameOf(number);
         const bool hard = LevelData::GetLevelDifficulty(number) == DifficultyType::Hard;
         if (number >= FirstCycleLevel && level.IsHardLevel != hard) {
-            faults.emplace_back(file, "IsHardLevel", fmt::format("must be {} at this place in the cycle of five", hard));
+            faults.emplace_back(file, "IsHardLevel",
+                                fmt::format("must be {} at this place in the cycle of five", hard));
         }
         CheckNewMechanics(number, level, known, faults);
         try {

@@ -27,7 +27,9 @@ bool FillSquare(const Shape& first, const Shape& second) {
     for (int corners = 0; corners < 81; ++corners) {
         const Vec2i firstAt(corners % 3, corners / 3 % 3), secondAt(corners / 9 % 3, corners / 27);
         std::set<int> covered;
-        const auto cover = [&](Vec2i cell) { return cell.x < 3 && cell.y < 3 && covered.insert(cell.y * 3 + cell.x).second; };
+        const auto cover = [&](Vec2i cell) {
+            return cell.x < 3 && cell.y < 3 && covered.insert(cell.y * 3 + cell.x).second;
+        };
         if (std::ranges::all_of(first, [&](Vec2i cell) { return cover(firstAt + cell); }) &&
             std::ranges::all_of(second, [&](Vec2i cell) { return cover(secondAt + cell); }) && covered.size() == 9) {
             return true;

@@ -47,8 +47,9 @@ void AddCommands(CLI::App& tool, Arguments& a) {
     AddCommand(tool, a, "script", "Runs a file of steps", [&] { return RunScript(a.session, a.path); })
         .add_option("FILE", a.path)
         ->required();
-    AddCommand(tool, a, "check-content", "Validates the assets", [&] { return RunCheckContent(a.session, a.partial); })
-        .add_flag("--partial", a.partial, "Accept a campaign that lacks some of its levels");
+    AddCommand(tool, a, "check-content", "Validates the assets", [&] {
+        return RunCheckContent(a.session, a.partial);
+    }).add_flag("--partial", a.partial, "Accept a campaign that lacks some of its levels");
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ void BuildFeedbacks(const GameSceneParts& parts) {
 void BuildAdsContainer() {
     Object& canvas = ui::ScreenCanvas("AdsContainer", ui::Order::Video);
     Object& notice =
-        ui::Picture(canvas, "VideoLoading", ui::At(ui::Center, {0, 200}, {820, 180}), "rounded", theme::Ink).GetObject();
+        ui::Picture(canvas, "VideoLoading", ui::At(ui::Center, {0, 200}, {820, 180}), "rounded", theme::Ink)
+            .GetObject();
     ui::Icon(notice, "Icon", ui::At(ui::MiddleLeft, {100, 0}, {120, 120}), "icon_video");
     ui::Text(notice, "Text", ui::Fill(180, 20, 40, 20), "No video yet. Try again soon!");
     notice.SetActive(false);

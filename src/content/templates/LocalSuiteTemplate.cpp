@@ -32,7 +32,8 @@ void BuildVideoCard(Object& root) {
     card.countdown = ui::Text(root, "Countdown", ui::At(ui::Bottom, {0, 370}, {800, 100}), "", theme::TextL);
     card.progress = ui::ProgressBar(root, "Progress", ui::At(ui::Bottom, {0, 260}, {760, 64})).fill;
     const ui::Box corner = ui::At(ui::TopRight, {-110, -110}, Vec2(theme::IconButtonSize));
-    ui::IconButton(root, "VideoClose", corner, "icon_close", ui::Tone::Red).button.OnClick.Add(&card, &VideoCard::Close);
+    ui::IconButton(root, "VideoClose", corner, "icon_close", ui::Tone::Red)
+        .button.OnClick.Add(&card, &VideoCard::Close);
 }
 
 }  // namespace

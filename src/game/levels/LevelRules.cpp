@@ -56,9 +56,8 @@ private:
         Require(LevelMap::IsOnBoard(_level, aim) && LevelMap::IsOnBoard(_level, aim + 1), "AimIndex",
                 "the castle's 2 x 2 cells must lie on the board");
         std::vector<Vec2i> seen;
-        ForEach(_level.Obstacles, "Obstacles", [&](Vec2i cell, const std::string& field) {
-            CheckPlace(cell, field, seen);
-        });
+        ForEach(_level.Obstacles, "Obstacles",
+                [&](Vec2i cell, const std::string& field) { CheckPlace(cell, field, seen); });
     }
 
     void CheckPlace(Vec2i cell, const std::string& field, std::vector<Vec2i>& taken) {
@@ -158,7 +157,8 @@ private:
     }
 
     void CheckRoute(const LevelMap& map, Vec2i entrance, const std::string& field) {
-        if (LevelMap::IsOnBoard(_level, entrance) && (map.IsBlocked(entrance) || LevelMap::IsCastle(_level, entrance))) {
+        if (LevelMap::IsOnBoard(_level, entrance) &&
+            (map.IsBlocked(entrance) || LevelMap::IsCastle(_level, entrance))) {
             return Require(false, field, "the cell is already taken");
         }
         Require(!map.RouteFrom(entrance).empty(), field, "has no route to the castle");

@@ -7,28 +7,27 @@
 namespace services {
 
 // Reports are never read back, and the library's own macro would demand a reader too.
-#define WRITTEN_AS_JSON(Type, ...) \
+#define WRITTEN_AS_JSON(Type, ...)                                                      \
     static void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) { \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__)) \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))        \
     }
 
 NLOHMANN_JSON_SERIALIZE_ENUM(PelkoAnalytics::ReceiptStatus,
                              {{PelkoAnalytics::ReceiptStatus::NoValidation, "NoValidation"},
                               {PelkoAnalytics::ReceiptStatus::Success, "Success"},
                               {PelkoAnalytics::ReceiptStatus::Failure, "Failure"}})
-WRITTEN_AS_JSON(PelkoAnalytics::Mission, isTutorial, missionType, missionName, missionID,
-                                   missionAttempt, additionalData)
-WRITTEN_AS_JSON(PelkoAnalytics::PowerUp, missionID, missionType, missionAttempt, powerUpName,
-                                   missionName, additionalData)
+WRITTEN_AS_JSON(PelkoAnalytics::Mission, isTutorial, missionType, missionName, missionID, missionAttempt,
+                additionalData)
+WRITTEN_AS_JSON(PelkoAnalytics::PowerUp, missionID, missionType, missionAttempt, powerUpName, missionName,
+                additionalData)
 WRITTEN_AS_JSON(PelkoAnalytics::VirtualCurrency, name, type, amount)
 WRITTEN_AS_JSON(PelkoAnalytics::RealCurrency, type, amount)
 WRITTEN_AS_JSON(PelkoAnalytics::Product, virtualCurrencies)
-WRITTEN_AS_JSON(PelkoAnalytics::Transaction, name, type, productsReceived, productsSpent,
-                                   transactionID, productID)
-WRITTEN_AS_JSON(PelkoAnalytics::Economy, transaction, productID, transactionID, purchaseLocation,
-                                   additionalData, receiptStatus)
-WRITTEN_AS_JSON(PelkoAnalytics::Purchase, purchaseName, spent, received, purchaseLocation, productID,
-                                   transactionID, additionalData, receiptStatus, isTestPurchase)
+WRITTEN_AS_JSON(PelkoAnalytics::Transaction, name, type, productsReceived, productsSpent, transactionID, productID)
+WRITTEN_AS_JSON(PelkoAnalytics::Economy, transaction, productID, transactionID, purchaseLocation, additionalData,
+                receiptStatus)
+WRITTEN_AS_JSON(PelkoAnalytics::Purchase, purchaseName, spent, received, purchaseLocation, productID, transactionID,
+                additionalData, receiptStatus, isTestPurchase)
 
 namespace {
 

@@ -86,7 +86,8 @@ public:
 
     void Apply(float progress) override {
         const int typed = RoundToInt(Clamp01(progress) * static_cast<float>(_end.size()));
-        const int length = RoundToInt(Lerp<float>(_alphabet.empty() ? _start.size() : _end.size(), _end.size(), progress));
+        const int length =
+            RoundToInt(Lerp<float>(_alphabet.empty() ? _start.size() : _end.size(), _end.size(), progress));
         _label.text.clear();
         for (int i = 0; i < std::max(typed, length); ++i) _label.text += i < typed ? _end[i] : Filler(i);
     }
@@ -124,7 +125,6 @@ Tween BlendableColor(Graphic& target, engine::Color endValue, float duration) {
     return BlendField(target, target.color, endValue, duration);
 }
 
-
 // Images and outlines
 
 Tween FillAmount(Image& target, float endValue, float duration) {
@@ -147,21 +147,22 @@ Tween Scale(Outline& target, Vec2 endValue, float duration) {
     return tween::Field(target, target.effectDistance, endValue, duration);
 }
 
-
 // Layout elements
 
 Tween FlexibleSize(LayoutElement& target, Vec2 endValue, float duration, bool snapping) {
-    return To(Snapped(PairOf(target, &LayoutElement::FlexibleSize, &LayoutElement::SetFlexibleSize), snapping), Vec3(endValue, 0), duration);
+    return To(Snapped(PairOf(target, &LayoutElement::FlexibleSize, &LayoutElement::SetFlexibleSize), snapping),
+              Vec3(endValue, 0), duration);
 }
 
 Tween MinSize(LayoutElement& target, Vec2 endValue, float duration, bool snapping) {
-    return To(Snapped(PairOf(target, &LayoutElement::MinSize, &LayoutElement::SetMinSize), snapping), Vec3(endValue, 0), duration);
+    return To(Snapped(PairOf(target, &LayoutElement::MinSize, &LayoutElement::SetMinSize), snapping), Vec3(endValue, 0),
+              duration);
 }
 
 Tween PreferredSize(LayoutElement& target, Vec2 endValue, float duration, bool snapping) {
-    return To(Snapped(PairOf(target, &LayoutElement::PreferredSize, &LayoutElement::SetPreferredSize), snapping), Vec3(endValue, 0), duration);
+    return To(Snapped(PairOf(target, &LayoutElement::PreferredSize, &LayoutElement::SetPreferredSize), snapping),
+              Vec3(endValue, 0), duration);
 }
-
 
 // Rectangles
 
@@ -225,15 +226,18 @@ Tween ShakeAnchorPos(RectTransform& target, float duration, Strength strength, c
     return ShakeOf(Flat(tween::AnchorPosOf(target)), duration, strength, shaking);
 }
 
-Sequence JumpAnchorPos(RectTransform& target, Vec2 endValue, float jumpPower, int numJumps, float duration, bool snapping) {
-    return tween::Jump(Snapped(Flat(tween::AnchorPosOf(target)), snapping), Vec3(endValue, 0), jumpPower, numJumps, duration);
+Sequence JumpAnchorPos(RectTransform& target, Vec2 endValue, float jumpPower, int numJumps, float duration,
+                       bool snapping) {
+    return tween::Jump(Snapped(Flat(tween::AnchorPosOf(target)), snapping), Vec3(endValue, 0), jumpPower, numJumps,
+                       duration);
 }
 
-Tween ShapeCircle(RectTransform& target, Vec2 center, float endValueDegrees, float duration, bool relativeCenter, bool snapping) {
+Tween ShapeCircle(RectTransform& target, Vec2 center, float endValueDegrees, float duration, bool relativeCenter,
+                  bool snapping) {
     const tween::VectorProperty position = Snapped(Flat(tween::AnchorPosOf(target)), snapping);
- return tween::Start(position.owner, std::make_unique<CircleTrack>(position, center, endValueDegrees, relativeCenter), duration);
+    return tween::Start(position.owner,
+                        std::make_unique<CircleTrack>(position, center, endValueDegrees, relativeCenter), duration);
 }
-
 
 // Scroll views and sliders
 
@@ -250,20 +254,26 @@ Tween VerticalNormalizedPos(ScrollView& target, float endValue, float duration, 
 }
 
 Tween Value(Slider& target, float endValue, float duration, bool snapping) {
-    return tween::To<float>(target, [&target] { return target.Value(); }, [=, &target](float value) { target.SetValue(snapping ? std::round(value) : value); }, endValue, duration);
+    return tween::To<float>(
+        target, [&target] { return target.Value(); },
+        [=, &target](float value) { target.SetValue(snapping ? std::round(value) : value); }, endValue, duration);
 }
-
 
 // Texts
 
-Tween Counter(Label& target, int fromValue, int endValue, float duration, bool addThousandsSeparator, const NumberCulture& culture) {
+Tween Counter(Label& target, int fromValue, int endValue, float duration, bool addThousandsSeparator,
+              const NumberCulture& culture) {
     const std::string separator = addThousandsSeparator ? culture.thousandsSeparator : "";
- return tween::Float(target, 0, 1, duration, [=, &target](float progress) { const double value = LerpUnclamped<double>(fromValue, endValue, progress); target.text = Grouped(static_cast<int>(std::lround(value)), separator); });
+    return tween::Float(target, 0, 1, duration, [=, &target](float progress) {
+        const double value = LerpUnclamped<double>(fromValue, endValue, progress);
+        target.text = Grouped(static_cast<int>(std::lround(value)), separator);
+    });
 }
 
-Tween Text(Label& target, const std::string& endValue, float duration, bool richTextEnabled, ScrambleMode scrambleMode, const std::string& scrambleChars) {
+Tween Text(Label& target, const std::string& endValue, float duration, bool richTextEnabled, ScrambleMode scrambleMode,
+           const std::string& scrambleChars) {
     const std::string alphabet = ScrambleAlphabet(scrambleMode, scrambleChars);
- return tween::Start(target, std::make_unique<TextTrack>(target, endValue, richTextEnabled, alphabet), duration);
+    return tween::Start(target, std::make_unique<TextTrack>(target, endValue, richTextEnabled, alphabet), duration);
 }
 
 }  // namespace services::GameTimeTween

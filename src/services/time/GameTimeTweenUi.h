@@ -57,11 +57,14 @@ Tween SizeDelta(RectTransform& target, Vec2 endValue, float duration, bool snapp
 Tween Pivot(RectTransform& target, Vec2 endValue, float duration);
 Tween PivotX(RectTransform& target, float endValue, float duration);
 Tween PivotY(RectTransform& target, float endValue, float duration);
-Tween PunchAnchorPos(RectTransform& target, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1, bool snapping = false);
+Tween PunchAnchorPos(RectTransform& target, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1,
+                     bool snapping = false);
 Tween ShakeAnchorPos(RectTransform& target, float duration, Strength strength = 100, const Shaking& shaking = {});
-Sequence JumpAnchorPos(RectTransform& target, Vec2 endValue, float jumpPower, int numJumps, float duration, bool snapping = false);
+Sequence JumpAnchorPos(RectTransform& target, Vec2 endValue, float jumpPower, int numJumps, float duration,
+                       bool snapping = false);
 /// Round `center` to an angle that counts clockwise from the top.
-Tween ShapeCircle(RectTransform& target, Vec2 center, float endValueDegrees, float duration, bool relativeCenter = false, bool snapping = false);
+Tween ShapeCircle(RectTransform& target, Vec2 center, float endValueDegrees, float duration,
+                  bool relativeCenter = false, bool snapping = false);
 
 // Scroll views and sliders
 
@@ -72,7 +75,9 @@ Tween Value(Slider& target, float endValue, float duration, bool snapping = fals
 
 // Texts
 
-Tween Counter(Label& target, int fromValue, int endValue, float duration, bool addThousandsSeparator = true, const NumberCulture& culture = {});
-Tween Text(Label& target, const std::string& endValue, float duration, bool richTextEnabled = true, ScrambleMode scrambleMode = ScrambleMode::None, const std::string& scrambleChars = {});
+Tween Counter(Label& target, int fromValue, int endValue, float duration, bool addThousandsSeparator = true,
+              const NumberCulture& culture = {});
+Tween Text(Label& target, const std::string& endValue, float duration, bool richTextEnabled = true,
+           ScrambleMode scrambleMode = ScrambleMode::None, const std::string& scrambleChars = {});
 
 }  // namespace services::GameTimeTween

@@ -29,7 +29,8 @@ Tween ByName(Material& target, T (Material::*get)(std::string_view) const, void 
 }
 
 /// The main texture's placement is `field`. Any other's is half of the vector NAME_ST: tiling, then offset.
-Tween TexturePlacement(Material& target, Vec2& field, int half, const std::string& name, Vec2 endValue, float duration) {
+Tween TexturePlacement(Material& target, Vec2& field, int half, const std::string& name, Vec2 endValue,
+                       float duration) {
     if (name == "_MainTexture") return OnGameTime(tween::Field(target, field, endValue, duration));
     const auto get = [=, &target] {
         const Vec4 both = target.GetVector(name + "_ST");
@@ -104,7 +105,9 @@ Property::Property(int id) : name(Material::PropertyName(id)) {}
 // Cameras
 
 Tween Aspect(Camera& target, float endValue, float duration) {
-    return OnGameTime(tween::To<float>(target, [&target] { return target.Aspect(); }, [&target](float value) { target.forcedAspect = value; }, endValue, duration));
+    return OnGameTime(tween::To<float>(
+        target, [&target] { return target.Aspect(); }, [&target](float value) { target.forcedAspect = value; },
+        endValue, duration));
 }
 
 Tween FarClipPlane(Camera& target, float endValue, float duration) {
@@ -132,7 +135,12 @@ Tween PixelRect(Camera& target, engine::Rect endValue, float duration) {
 }
 
 Tween Rect(Camera& target, engine::Rect endValue, float duration) {
-    return OnGameTime(tween::To<Vec4>(target, [&target] { return Vec4(target.viewport.min, target.viewport.size); }, [&target](Vec4 value) { target.viewport = {{value.x, value.y}, {value.z, value.w}}; }, Vec4(endValue.min, endValue.size), duration));
+    return OnGameTime(tween::To<Vec4>(
+        target, [&target] { return Vec4(target.viewport.min, target.viewport.size); },
+        [&target](Vec4 value) {
+            target.viewport = {{value.x, value.y}, {value.z, value.w}};
+        },
+        Vec4(endValue.min, endValue.size), duration));
 }
 
 Tween ShakePosition(Camera& target, float duration, Strength strength, const Shaking& shaking) {
@@ -142,7 +150,6 @@ Tween ShakePosition(Camera& target, float duration, Strength strength, const Sha
 Tween ShakeRotation(Camera& target, float duration, Strength strength, const Shaking& shaking) {
     return OnGameTime(ShakeOf(tween::LocalEulerOf(target.GetObject()), duration, strength, shaking));
 }
-
 
 // Lights
 
@@ -162,21 +169,28 @@ Tween BlendableColor(Light& target, engine::Color endValue, float duration) {
     return OnGameTime(BlendField(target, target.color, endValue, duration));
 }
 
-
 // Lines and trails
 
 Tween Color(LineRenderer& target, Color2 startValue, Color2 endValue, float duration) {
-    return OnGameTime(tween::Float(target, 0, 1, duration, [=, &target](float progress) { target.startColor = LerpUnclamped(startValue.start, endValue.start, progress); target.endColor = LerpUnclamped(startValue.end, endValue.end, progress); }));
+    return OnGameTime(tween::Float(target, 0, 1, duration, [=, &target](float progress) {
+        target.startColor = LerpUnclamped(startValue.start, endValue.start, progress);
+        target.endColor = LerpUnclamped(startValue.end, endValue.end, progress);
+    }));
 }
 
 Tween Resize(TrailRenderer& target, float toStartWidth, float toEndWidth, float duration) {
-    return OnGameTime(tween::To<Vec2>(target, [&target] { return Vec2(target.startWidth, target.endWidth); }, [&target](Vec2 value) { target.startWidth = value.x; target.endWidth = value.y; }, Vec2(toStartWidth, toEndWidth), duration));
+    return OnGameTime(tween::To<Vec2>(
+        target, [&target] { return Vec2(target.startWidth, target.endWidth); },
+        [&target](Vec2 value) {
+            target.startWidth = value.x;
+            target.endWidth = value.y;
+        },
+        Vec2(toStartWidth, toEndWidth), duration));
 }
 
 Tween TrailTime(TrailRenderer& target, float endValue, float duration) {
     return OnGameTime(tween::Field(target, target.time, endValue, duration));
 }
-
 
 // Materials
 
@@ -193,7 +207,10 @@ Tween Fade(Material& target, float endValue, float duration) {
 }
 
 Tween Fade(Material& target, float endValue, const Property& property, float duration) {
-    return OnGameTime(tween::To<float>(target, [=, &target] { return target.GetColor(property.name).a; }, [=, &target](float alpha) { target.SetColor(property.name, target.GetColor(property.name).WithAlpha(alpha)); }, endValue, duration));
+    return OnGameTime(tween::To<float>(
+        target, [=, &target] { return target.GetColor(property.name).a; },
+        [=, &target](float alpha) { target.SetColor(property.name, target.GetColor(property.name).WithAlpha(alpha)); },
+        endValue, duration));
 }
 
 Tween FloatProperty(Material& target, float endValue, const Property& property, float duration) {
@@ -225,9 +242,10 @@ Tween BlendableColor(Material& target, engine::Color endValue, float duration) {
 }
 
 Tween BlendableColor(Material& target, engine::Color endValue, const Property& property, float duration) {
-    return OnGameTime(BlendColor(target, [=, &target] { return target.GetColor(property.name); }, [=, &target](engine::Color value) { target.SetColor(property.name, value); }, endValue, duration));
+    return OnGameTime(BlendColor(
+        target, [=, &target] { return target.GetColor(property.name); },
+        [=, &target](engine::Color value) { target.SetColor(property.name, value); }, endValue, duration));
 }
-
 
 // Objects
 
@@ -303,9 +321,10 @@ Tween LookAt(Object& target, Vec3 towards, float duration, AxisConstraint axisCo
     return RotateQuaternion(target, Facing(target, towards, axisConstraint, up), duration);
 }
 
-Tween DynamicLookAt(Object& target, Vec3 towards, float duration, AxisConstraint axisConstraint, std::optional<Vec3> up) {
+Tween DynamicLookAt(Object& target, Vec3 towards, float duration, AxisConstraint axisConstraint,
+                    std::optional<Vec3> up) {
     const auto aim = [=, &target] { return Facing(target, towards, axisConstraint, up); };
- return OnGameTime(tween::Start(target, std::make_unique<DynamicLookTrack>(target, aim), duration));
+    return OnGameTime(tween::Start(target, std::make_unique<DynamicLookTrack>(target, aim), duration));
 }
 
 Tween PunchPosition(Object& target, Vec3 punch, float duration, int vibrato, float elasticity, bool snapping) {
@@ -321,7 +340,8 @@ Tween PunchRotation(Object& target, Vec3 punch, float duration, int vibrato, flo
 }
 
 Tween BlendablePunchRotation(Object& target, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return OnGameTime(Punch(AddedTurnOf(target, false, RotateMode::LocalAxisAdd), punch, duration, vibrato, elasticity));
+    return OnGameTime(
+        Punch(AddedTurnOf(target, false, RotateMode::LocalAxisAdd), punch, duration, vibrato, elasticity));
 }
 
 Tween ShakePosition(Object& target, float duration, Strength strength, const Shaking& shaking) {
@@ -337,11 +357,13 @@ Tween ShakeScale(Object& target, float duration, Strength strength, const Shakin
 }
 
 Sequence Jump(Object& target, Vec3 endValue, float jumpPower, int numJumps, float duration, bool snapping) {
-    return OnGameTime(tween::Jump(Snapped(tween::PositionOf(target), snapping), endValue, jumpPower, numJumps, duration));
+    return OnGameTime(
+        tween::Jump(Snapped(tween::PositionOf(target), snapping), endValue, jumpPower, numJumps, duration));
 }
 
 Sequence LocalJump(Object& target, Vec3 endValue, float jumpPower, int numJumps, float duration, bool snapping) {
-    return OnGameTime(tween::Jump(Snapped(tween::LocalPositionOf(target), snapping), endValue, jumpPower, numJumps, duration));
+    return OnGameTime(
+        tween::Jump(Snapped(tween::LocalPositionOf(target), snapping), endValue, jumpPower, numJumps, duration));
 }
 
 Tween MovePath(Object& target, const std::vector<Vec3>& path, float duration, const PathOptions& options) {
@@ -354,12 +376,12 @@ Tween LocalMovePath(Object& target, const std::vector<Vec3>& path, float duratio
 
 Tween MovePath(Object& target, Path path, float duration, PathMode pathMode) {
     path.options.pathMode = pathMode;
- return MovePath(target, path.points, duration, path.options);
+    return MovePath(target, path.points, duration, path.options);
 }
 
 Tween LocalMovePath(Object& target, Path path, float duration, PathMode pathMode) {
     path.options.pathMode = pathMode;
- return LocalMovePath(target, path.points, duration, path.options);
+    return LocalMovePath(target, path.points, duration, path.options);
 }
 
 Tween BlendableMoveBy(Object& target, Vec3 byValue, float duration, bool snapping) {
@@ -382,13 +404,13 @@ Tween BlendableScaleBy(Object& target, Vec3 byValue, float duration) {
     return OnGameTime(By(tween::ScaleOf(target), byValue, duration));
 }
 
-
 // Other tweens
 
 Tween TimeScale(Owner owner, Tween target, float endValue, float duration) {
-    return OnGameTime(tween::To<float>(owner, [target] { return target.TimeScale(); }, [target](float value) { target.SetTimeScale(value); }, endValue, duration));
+    return OnGameTime(tween::To<float>(
+        owner, [target] { return target.TimeScale(); }, [target](float value) { target.SetTimeScale(value); }, endValue,
+        duration));
 }
-
 
 // Sprites
 
@@ -408,7 +430,6 @@ Tween BlendableColor(SpriteRenderer& target, engine::Color endValue, float durat
     return OnGameTime(BlendField(target, target.color, endValue, duration));
 }
 
-
 // Sound
 
 Tween Fade(AudioSource& target, float endValue, float duration) {
@@ -422,7 +443,6 @@ Tween Pitch(AudioSource& target, float endValue, float duration) {
 Tween SetFloat(AudioMixer& target, const std::string& floatName, float endValue, float duration) {
     return OnGameTime(tween::Field(target, target.parameters[floatName], endValue, duration));
 }
-
 
 // Bodies
 
@@ -451,7 +471,8 @@ Tween LookAt(Rigidbody& target, Vec3 towards, float duration, AxisConstraint axi
 }
 
 Sequence Jump(Rigidbody& target, Vec3 endValue, float jumpPower, int numJumps, float duration, bool snapping) {
-    return OnGameTime(tween::Jump(Snapped(tween::PositionOf(target.GetObject()), snapping), endValue, jumpPower, numJumps, duration));
+    return OnGameTime(
+        tween::Jump(Snapped(tween::PositionOf(target.GetObject()), snapping), endValue, jumpPower, numJumps, duration));
 }
 
 Tween MovePath(Rigidbody& target, const std::vector<Vec3>& path, float duration, const PathOptions& options) {
@@ -461,7 +482,6 @@ Tween MovePath(Rigidbody& target, const std::vector<Vec3>& path, float duration,
 Tween LocalMovePath(Rigidbody& target, const std::vector<Vec3>& path, float duration, const PathOptions& options) {
     return Along(tween::LocalPositionOf(target.GetObject()), path, duration, options);
 }
-
 
 // Bodies in the x-y plane
 
@@ -478,11 +498,14 @@ Tween MoveY(Rigidbody2D& target, float endValue, float duration, bool snapping) 
 }
 
 Tween Rotate(Rigidbody2D& target, float endValue, float duration) {
-    return OnGameTime(tween::To<float>(target.GetObject(), [&object = target.GetObject()] { return object.EulerAngles().z; }, [&object = target.GetObject()](float angle) { object.SetRotation(Euler(0, 0, angle)); }, endValue, duration));
+    return OnGameTime(tween::To<float>(
+        target.GetObject(), [&object = target.GetObject()] { return object.EulerAngles().z; },
+        [&object = target.GetObject()](float angle) { object.SetRotation(Euler(0, 0, angle)); }, endValue, duration));
 }
 
 Sequence Jump(Rigidbody2D& target, Vec2 endValue, float jumpPower, int numJumps, float duration, bool snapping) {
-    return OnGameTime(tween::Jump(Snapped(Flat(tween::PositionOf(target.GetObject())), snapping), Vec3(endValue, 0), jumpPower, numJumps, duration));
+    return OnGameTime(tween::Jump(Snapped(Flat(tween::PositionOf(target.GetObject())), snapping), Vec3(endValue, 0),
+                                  jumpPower, numJumps, duration));
 }
 
 Tween MovePath(Rigidbody2D& target, const std::vector<Vec2>& path, float duration, const PathOptions& options) {

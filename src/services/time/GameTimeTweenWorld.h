@@ -110,10 +110,13 @@ Tween Scale(Object& target, float endValue, float duration);
 Tween ScaleX(Object& target, float endValue, float duration);
 Tween ScaleY(Object& target, float endValue, float duration);
 Tween ScaleZ(Object& target, float endValue, float duration);
-Tween LookAt(Object& target, Vec3 towards, float duration, AxisConstraint axisConstraint = {}, std::optional<Vec3> up = {});
+Tween LookAt(Object& target, Vec3 towards, float duration, AxisConstraint axisConstraint = {},
+             std::optional<Vec3> up = {});
 /// Keeps aiming while the target moves.
-Tween DynamicLookAt(Object& target, Vec3 towards, float duration, AxisConstraint axisConstraint = {}, std::optional<Vec3> up = {});
-Tween PunchPosition(Object& target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1, bool snapping = false);
+Tween DynamicLookAt(Object& target, Vec3 towards, float duration, AxisConstraint axisConstraint = {},
+                    std::optional<Vec3> up = {});
+Tween PunchPosition(Object& target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1,
+                    bool snapping = false);
 Tween PunchScale(Object& target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween PunchRotation(Object& target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween BlendablePunchRotation(Object& target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
@@ -156,7 +159,8 @@ Tween MoveX(Rigidbody& target, float endValue, float duration, bool snapping = f
 Tween MoveY(Rigidbody& target, float endValue, float duration, bool snapping = false);
 Tween MoveZ(Rigidbody& target, float endValue, float duration, bool snapping = false);
 Tween Rotate(Rigidbody& target, Vec3 endValue, float duration, RotateMode mode = RotateMode::Fast);
-Tween LookAt(Rigidbody& target, Vec3 towards, float duration, AxisConstraint axisConstraint = {}, std::optional<Vec3> up = {});
+Tween LookAt(Rigidbody& target, Vec3 towards, float duration, AxisConstraint axisConstraint = {},
+             std::optional<Vec3> up = {});
 Sequence Jump(Rigidbody& target, Vec3 endValue, float jumpPower, int numJumps, float duration, bool snapping = false);
 Tween MovePath(Rigidbody& target, const std::vector<Vec3>& path, float duration, const PathOptions& options = {});
 Tween LocalMovePath(Rigidbody& target, const std::vector<Vec3>& path, float duration, const PathOptions& options = {});
@@ -169,6 +173,7 @@ Tween MoveY(Rigidbody2D& target, float endValue, float duration, bool snapping =
 Tween Rotate(Rigidbody2D& target, float endValue, float duration);
 Sequence Jump(Rigidbody2D& target, Vec2 endValue, float jumpPower, int numJumps, float duration, bool snapping = false);
 Tween MovePath(Rigidbody2D& target, const std::vector<Vec2>& path, float duration, const PathOptions& options = {});
-Tween LocalMovePath(Rigidbody2D& target, const std::vector<Vec2>& path, float duration, const PathOptions& options = {});
+Tween LocalMovePath(Rigidbody2D& target, const std::vector<Vec2>& path, float duration,
+                    const PathOptions& options = {});
 
 }  // namespace services::GameTimeTween
