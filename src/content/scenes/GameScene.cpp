@@ -10,6 +10,8 @@ void BuildGameScene() {
     BuildCameras(parts);
 
     // The ground and what stands on it
+    BuildBoard(parts);
+    BuildPaths(parts);
 
     // What walks
     BuildBattle(parts);

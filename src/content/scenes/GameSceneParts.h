@@ -26,6 +26,10 @@ void BuildFlow(GameSceneParts& parts);
 
 void BuildCameras(GameSceneParts& parts);
 
+void BuildBoard(GameSceneParts& parts);
+
+void BuildPaths(GameSceneParts& parts);
+
 void BuildBattle(GameSceneParts& parts);
 
 void BuildTowers(GameSceneParts& parts);

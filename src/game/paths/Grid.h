@@ -18,7 +18,6 @@ public:
     T& operator[](Vec2i cell) { return _values[IndexOf(cell)]; }
     const T& operator[](Vec2i cell) const { return _values[IndexOf(cell)]; }
 
-    T* data() { return _values.data(); }
     auto begin() { return _values.begin(); }
     auto end() { return _values.end(); }
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/StaticReset.h"
 #include "game/paths/FigureAreaInfo.h"
 #include "game/paths/Grid.h"
 #include "game/paths/Route.h"
@@ -11,7 +12,7 @@ namespace game {
 
 class BrickFigure;
 class ObstacleRV;
-struct CellInfo;
+struct Metal;
 enum class CellType;
 
 /// The path grid: a code for each cell of the board and its ring, the figures and obstacles that stand on it, and the
@@ -54,16 +55,18 @@ public:
     /// The castle covers 2 x 2 cells from `aimIndex`.
     static void SetStartAimIndexes(const std::vector<Vec2i>& startIndexes, Vec2i aimIndex);
     /// Wipes the costs and marks the entrances, the castle and, `withBlocks`, the figures. Blocked cells stay.
-    static void RecalculateBrics(const std::vector<Vec2i>& startIndexes, bool withBlocks);
-    static void RecalculateBrics(Vec2i startIndex, bool withBlocks);
+    static void RecalculateBrics(const std::vector<Vec2i>& startIndexes, bool withBlocks) {
+        Mark(startIndexes, withBlocks);
+    }
+    static void RecalculateBrics(Vec2i startIndex, bool withBlocks) { Mark({&startIndex, 1}, withBlocks); }
     static float GetIndexValue(Vec2i cell) { return _path[cell]; }
     static void SetIndex(Vec2i cell, float code) { _path[cell] = code; }
     static void AddBorderBrick(Vec2i cell) { SetIndex(cell, Blocked); }
     /// On the board or its ring.
-    static bool IsInside(Vec2i cell);
+    static bool IsInside(Vec2i cell) { return _path.Contains(cell); }
     /// On the board proper.
     static bool IsInsideGrid(Vec2i cell);
-    static bool IsIndexAvaible(Vec2i cell);
+    static bool IsIndexAvaible(Vec2i cell) { return _path[cell] == Free || _path[cell] == CastleCell; }
     static bool IsIndexAvaibleNotBrick(Vec2i cell) { return GetIndexValue(cell) != Blocked; }
     static bool CanGoIfDiagonal(Vec2i from, Vec2i to);
 
@@ -79,10 +82,10 @@ public:
     /// cheapest.
     static void BFS(Vec2i startIndex);
     /// The reached cell of least cost, among the castle's or the given ones; `NoCell` when there is none.
-    static Vec2i GetMinAimIndex(Vec2i startIndex);
+    static Vec2i GetMinAimIndex(Vec2i startIndex) { return GetMinAimIndex(startIndex, _aimIndexes); }
     static Vec2i GetMinAimIndex(Vec2i startIndex, std::span<const Vec2i> cells);
-    static const Route& GetPath(int index);
-    static int PathLength();
+    static const Route& GetPath(int index) { return _pathPoints.at(index); }
+    static int PathLength() { return static_cast<int>(_pathPoints.size()); }
     /// Replaces the route's goal by the one of `cells` that is nearest to its next cell.
     static void GetClosestAimPoint(int index, std::span<const Vec2i> cells);
 
@@ -95,7 +98,7 @@ public:
     static void RemoveFigureFromList(Ref<Figure> figure);
     static bool IsBrickInList(Ref<Object> figureObject);
     static std::vector<FigureAreaInfo> GetFigures();
-    static int FiguresCountOnGrid();
+    static int FiguresCountOnGrid() { return static_cast<int>(_listOfBrics.size()); }
     /// The figures, placed or on the table, that show a merge hint while this one is dragged.
     static std::vector<Ref<Figure>> GetSameFigure(Ref<Figure> figure);
 
@@ -119,8 +122,8 @@ public:
 
     // Obstacles
 
-    static void AddObstacle(Vec2i cell, Ref<Object> obstacle);
-    static Ref<Object> GetObstacle(Vec2i cell);
+    static void AddObstacle(Vec2i cell, Ref<Object> obstacle) { _obstaclesOnGrid[cell] = obstacle; }
+    static Ref<Object> GetObstacle(Vec2i cell) { return _obstaclesOnGrid[cell]; }
     static void RemoveObstacle(Vec2i cell) { AddObstacle(cell, nullptr); }
     static bool IsThereObstacle() { return !GetObstacles().empty(); }
     /// The level's obstacle cells that have not been cleared.
@@ -130,7 +133,7 @@ public:
     static void AddObstacleRV(std::vector<Vec2i> cells, std::vector<Ref<ObstacleRV>> members);
     /// An unknown group is ignored.
     static void RemoveObstacleRV(int index);
-    static const std::vector<std::vector<Ref<ObstacleRV>>>& RVObstacles();
+    static const std::vector<std::vector<Ref<ObstacleRV>>>& RVObstacles() { return _obstacleRVsGameobjects; }
 
     // Special cells
 
@@ -148,14 +151,38 @@ public:
     static std::vector<Vec2i> GetMines();
     static void RemoveMine(Vec2i cell);
 
-    // Squares of 3 x 3 covered cells
+    // Squares of 3 x 3 covered cells: one entry for each square, filled by whoever detects them.
 
+    static inline std::vector<Vec2i> _magicSquaresStartIndexes;
+    static inline std::vector<std::vector<Vec2i>> _magicSquaresIndexes;
+    static inline std::vector<std::vector<Ref<Figure>>> _figuresInMagicSq;
+    static inline std::vector<std::vector<Ref<Figure>>> _figuresInMagicSqCannons;
+    static std::vector<Metal> _particlesInMagicSq;
+
+    /// Hides the effect of every square that the figure is part of.
     static void IsFigureInMagicSquarePar(Ref<Figure> figure);
     static bool IsFigureInMagicSquare(Ref<Figure> figure);
     static void ParticlesInMagicSquare();
 
 private:
+    struct Registration {
+        Ref<Object> object;
+        FigureAreaInfo info;
+    };
+
+    static void Mark(std::span<const Vec2i> startIndexes, bool withBlocks);
+    static bool JumpThroughPortal(int index);
     static int RandomTemplateIndex(int level);
+
+    static inline std::vector<Vec2i> _aimIndexes;
+    static inline std::vector<Vec2i> _queueIndex;
+    static inline std::vector<Route> _pathPoints;
+    static inline std::vector<Registration> _listOfBrics;
+    static inline std::vector<Ref<Figure>> _figures;
+    static inline Grid<Ref<Object>> _obstaclesOnGrid;
+    static inline std::vector<std::vector<Vec2i>> _obstacleRVs;
+    static inline std::vector<std::vector<Ref<ObstacleRV>>> _obstacleRVsGameobjects;
+    static const StaticReset _reset;
 };
 
 }  // namespace game

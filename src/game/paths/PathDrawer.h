@@ -12,6 +12,10 @@ namespace game {
 /// Shows the routes as flowing lines, marks the wave's entrances, and announces those that later waves will add.
 class PathDrawer : public Component {
 public:
+    /// The scene has lines and doors for this many entrances in a wave, and waves in a level.
+    static constexpr int MaxRoutes = 6;
+    static constexpr int MaxWaves = 20;
+
     static inline Ref<PathDrawer> Instance;
 
     Template<> _hole;  ///< Marks an entrance inside the board.

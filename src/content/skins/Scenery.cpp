@@ -1,0 +1,106 @@
+#include "content/skins/Scenery.h"
+
+#include "content/models/BoardModels.h"
+#include "engine/math/Random.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/board/BorderManager.h"
+#include "game/board/Utils.h"
+#include "game/levels/EnemySpawner.h"
+
+namespace content {
+namespace {
+
+/// Far enough for a very wide and a very tall window, on the largest board.
+const Rect Landscape{{-84, -60}, {168, 112}};
+const Rect TableStrip{{-24, -31}, {48, 17}};
+constexpr float PropSpacing = 3.1f;
+
+float DistanceTo(const Rect& rect, Vec2 point) {
+    return glm::distance(point, glm::clamp(point, rect.min, rect.Max()));
+}
+
+Rect Around(Vec2 center, Vec2 reach) {
+    return {center - reach, reach * 2.0f};
+}
+
+/// The board, the table, each door with its label, and the ways by which enemies may march up to the entrances.
+std::vector<Rect> PlacesToKeepClear() {
+    const Vec2 boardReach = BorderManager::BoardSize();
+    std::vector<Rect> places{Around(Vec2(0), boardReach + 1.1f), TableStrip};
+    for (const std::vector<Vec2i>& wave : EnemySpawner::Instance->GetLevelStartIndexes()) {
+        for (const Vec2i& cell : wave) {
+            const Vec3 world = Utils::PathToWorldPoint(cell);
+            const Vec2 point(world.x, world.z);
+            places.push_back(Around(point, Vec2(2)));
+            if (std::abs(point.x) > boardReach.x || std::abs(point.y) > boardReach.y) continue;
+            places.push_back(Around(point, std::abs(point.x) >= std::abs(point.y) ? Vec2(10, 1) : Vec2(1, 14)));
+        }
+    }
+    return places;
+}
+
+/// The camera looks from the near side, so a tall prop also hides the ground behind it.
+bool Fits(const Prop& prop, Vec2 point, const std::vector<Rect>& clearPlaces) {
+    const Vec2 crown = point + Vec2(0, prop.isTall ? 2.2f : 0);
+    return std::ranges::all_of(clearPlaces, [&](const Rect& place) {
+        return std::min(DistanceTo(place, point), DistanceTo(place, crown)) >= prop.radius;
+    });
+}
+
+const Prop& PickProp(const std::vector<Prop>& props, Random& random) {
+    float total = 0;
+    for (const Prop& prop : props) total += prop.share;
+    float draw = random.Value() * total;
+    for (const Prop& prop : props) {
+        if ((draw -= prop.share) < 0) return prop;
+    }
+    return props.back();
+}
+
+/// The chance of a prop: a hedge of them frames the board, and further out they gather in groves.
+float DensityAt(Vec2 point) {
+    const float fromBoard = DistanceTo(Around(Vec2(0), BorderManager::BoardSize()), point);
+    const float groves =
+        std::sin(point.x * 0.21f + 1) * std::cos(point.y * 0.19f) + std::sin((point.x + point.y) * 0.11f);
+    return fromBoard < 12 ? 0.72f : groves > 0.25f ? 0.7f : 0.08f;
+}
+
+}  // namespace
+
+void Scenery::OnCreate() {
+    AddModel(GetObject(), "Rim", RimModel(_skin, BorderManager::BoardSize()));
+    SpreadGroundCover();
+    ScatterProps();
+}
+
+void Scenery::SpreadGroundCover() {
+    const MaterialPtr flat = Material::Make({.gloss = 0, .castShadows = false});
+    for (float z = Landscape.min.y; z < Landscape.Max().y; z += GroundCoverSize) {
+        for (float x = Landscape.min.x; x < Landscape.Max().x; x += GroundCoverSize) {
+            const Vec3 middle(x + GroundCoverSize / 2, LandHeight, z + GroundCoverSize / 2);
+            AddModel(GetObject(), "GroundCover", _skin.groundCover(), middle, flat);
+        }
+    }
+}
+
+void Scenery::ScatterProps() {
+    const std::vector<Rect> clearPlaces = PlacesToKeepClear();
+    const MaterialPtr matte = Material::Make({.gloss = 0.05f});
+    // Seeded by the level, so that it looks the same at every attempt.
+    Random random(EnemySpawner::Instance->GetCurrentLevel());
+    for (float z = Landscape.min.y; z < Landscape.Max().y; z += PropSpacing) {
+        for (float x = Landscape.min.x; x < Landscape.Max().x; x += PropSpacing) {
+            const Vec2 point = Vec2(x, z) + random.InsideUnitCircle() * (PropSpacing * 0.35f);
+            if (random.Value() > DensityAt(point)) continue;
+            const Prop* prop = &PickProp(_skin.props, random);
+            if (!Fits(*prop, point, clearPlaces)) prop = &PickProp(_skin.props, random);
+            if (!Fits(*prop, point, clearPlaces)) continue;
+            Object& object =
+                AddModel(GetObject(), "Prop", prop->model(), {point.x, LandHeight, point.y}, matte).GetObject();
+            object.SetLocalEuler({0, random.Range(0.0f, 360.0f), 0});
+            object.SetLocalScale(random.Range(0.8f, 1.1f));
+        }
+    }
+}
+
+}  // namespace content
