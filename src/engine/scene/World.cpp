@@ -13,6 +13,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/TweenState.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasInput.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 namespace {
@@ -50,9 +53,11 @@ void World::Step() {
     SceneTree& tree = SceneTree::Current();
     Time::Advance();
     input::BeginStep();
+    Canvas::FollowScreen();
     // A scene that was loaded at the end of the last step starts before the finger can reach it.
     tree.RunStarts();
     Physics::DeliverPointer();
+    canvas::DeliverPointer();
     tree.RunStarts();
     tree.RunUpdates();
     RunningRoutine::StepAll();
@@ -63,6 +68,7 @@ void World::Step() {
     tree.RunLateUpdates();
     NavAgent::StepAll();
     Physics::DeliverContacts();
+    layout::RebuildMarked();
     tree.FlushDestruction();
     settings::Commit();
     scenes::CarryOutLoad();
