@@ -133,7 +133,7 @@ private:
     void SetUpSpeedBtn();
     void RestoreSpeed();
     void RunSpeedBudget();
-    void OnSpeedVideoWatched();
+    void SpeedUp();
     void ShowSpeed(bool isOn, bool needsVideo);
 
     Ref<Camera> _camera;

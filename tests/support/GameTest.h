@@ -1,0 +1,35 @@
+#pragma once
+
+#include <iostream>
+
+#include "playtest/GameState.h"
+#include "playtest/Script.h"
+#include "playtest/Session.h"
+#include "playtest/Targets.h"
+#include "support/EngineTest.h"
+
+namespace testing_support {
+
+/// The real application on a throwaway store, played by finger.
+class GameTest : public CheckedTest {
+protected:
+    explicit GameTest(playtest::SessionOptions options = {}) : session(std::move(options)) {}
+
+    /// Starts the game on a level, and lets the table deal. `prepare` runs before the first scene is built.
+    void StartLevel(int level, const std::function<void()>& prepare = {}) {
+        session.Set("Level", level);
+        session.Start(prepare);
+        ASSERT_TRUE(session.Until(playtest::IsInLevel));
+        session.Wait(1.5f);
+    }
+
+    /// Runs script steps; one that fails throws, which fails the test.
+    void Play(std::string_view steps) { _script.Run(steps); }
+
+    playtest::Session session;
+
+private:
+    playtest::Script _script{session, std::cout};
+};
+
+}  // namespace testing_support
