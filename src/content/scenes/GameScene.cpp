@@ -25,6 +25,8 @@ void BuildGameScene() {
     BuildFigureInput(parts);
 
     // The interface
+    BuildHud(parts);
+    BuildScreenLayouts(parts);
 
     // Sound, haptics and videos
     BuildServices(parts);

@@ -8,6 +8,8 @@ class CameraBrain;
 
 namespace game {
 class GameManager;
+class GamePlayPanelUI;
+class TutorialManager;
 }
 
 namespace content {
@@ -16,6 +18,10 @@ namespace content {
 struct GameSceneParts {
     /// Its `_environmentInfo` has six entries from the start, for the board and the table to fill.
     Ref<GameManager> gameManager;
+    Ref<GamePlayPanelUI> hud;
+    Ref<Object> topBar;  ///< Its top left corner is kept free for the settings button.
+    Ref<Object> battleButton;
+    Ref<TutorialManager> tutorial;
     Ref<Camera> camera;
     Ref<CameraBrain> cameraBrain;
 };
@@ -37,6 +43,10 @@ void BuildEffects(GameSceneParts& parts);
 void BuildTowerChoice(GameSceneParts& parts);
 
 void BuildFigureInput(GameSceneParts& parts);
+
+void BuildHud(GameSceneParts& parts);
+/// After everything that adds to the top bar.
+void BuildScreenLayouts(GameSceneParts& parts);
 
 void BuildServices(GameSceneParts& parts);
 

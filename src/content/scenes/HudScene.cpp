@@ -2,9 +2,9 @@
 #include "content/scenes/GameSceneParts.h"
 #include "content/ui/Popup.h"
 #include "game/analytics/PelkoEvents.h"
-#include "game/flow/GameManager.h"
 #include "game/ui/AllMechanicsUsedAlertManager.h"
 #include "game/ui/CenteredRow.h"
+#include "game/ui/EnoughFiguresPanelUI.h"
 #include "game/ui/GamePlayPanelUI.h"
 #include "game/ui/MoneyHolderUI.h"
 #include "game/ui/NoPlacePopupManager.h"
@@ -122,15 +122,16 @@ const Vec2 NoticeSize{860, 760};
 const Box NoticeButton = At(Bottom, {0, 135}, {420, theme::ButtonHeight});
 
 /// Its button is `name` + "Ok".
+template <class Closer>
 Object& AddNotice(Object& canvas, const std::string& name, std::string title, std::string icon, std::string text,
-                  GamePlayPanelUI& hud, void (GamePlayPanelUI::*close)()) {
+                  Closer& closer, void (Closer::*close)()) {
     Object& notice = Node(canvas, name);
     notice.Add<UIPanel>()._mainPanel = notice;
     Backdrop(notice);
     Object& panel = Panel(notice, "Panel", At(Center, {}, NoticeSize), std::move(title), Tone::Orange).object;
     panel.Add<PopIn>();
     FillNotice(panel, std::move(icon), std::move(text));
-    TextButton(panel, name + "Ok", NoticeButton, "GOT IT", "icon_check").button.OnClick.Add(&hud, close);
+    TextButton(panel, name + "Ok", NoticeButton, "GOT IT", "icon_check").button.OnClick.Add(&closer, close);
     return Hidden(notice);
 }
 
@@ -152,6 +153,11 @@ void AddNotices(GamePlayPanelUI& hud) {
     getCoins.button.OnClick.Add(&hud, &GamePlayPanelUI::GetMoney);
     hud._getCoinsBtn = getCoins.object;
 
+    auto& enough = canvas.Add<EnoughFiguresPanelUI>();
+    enough._mainPanel = AddNotice(canvas, "EnoughFigures", "TABLE IS FULL", "icon_block",
+                                  "Place the blocks that you have before you ask for more.", enough,
+                                  &EnoughFiguresPanelUI::ClosePanel);
+
     const PopupParts noPlace = Popup(canvas, "NoPlace", NoticeSize, "TABLE IS FULL", Tone::Orange);
     FillNotice(noPlace.panel, "icon_block", "There is no room on the table. Place or merge a block to make some.");
     noPlace.AddButton("NoPlaceOk", NoticeButton, "GOT IT", "icon_check").button.OnClick.Add(&noPlace.window, &Window::CloseWindow);
@@ -163,8 +169,6 @@ void AddNotices(GamePlayPanelUI& hud) {
 void BuildHud(GameSceneParts& parts) {
     Object& canvas = ScreenCanvas("Hud", Order::Hud);
     auto& hud = canvas.Add<GamePlayPanelUI>();
-    // The board is built, and its first route reported, when the game manager starts: the HUD must be listening.
-    hud.creationOrder = parts.gameManager->creationOrder + 10;
     hud._mainPanel = canvas;
     canvas.Add<UITargetPositioner>();
     Object::Create("Analytics").Add<PelkoEvents>();
