@@ -31,7 +31,9 @@ json Lookup(const std::string& subject) {
     std::istringstream path(subject);
     for (std::string name; std::getline(path, name, '.');) {
         const json::json_pointer member("/" + name);
-        value = name == "count" && value.is_array() ? json(value.size()) : value.contains(member) ? value[member] : json();
+        value = name == "count" && value.is_array() ? json(value.size())
+                : value.contains(member)            ? value[member]
+                                                    : json();
     }
     return value;
 }

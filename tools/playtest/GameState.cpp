@@ -26,7 +26,7 @@ using nlohmann::json;
 
 json Cells(const std::vector<Vec2i>& cells, Vec2i origin = {}) {
     json list = json::array();
-    for (const Vec2i cell : cells) list.push_back({origin.x + cell.x, origin.y + cell.y});
+    for (const Vec2i& cell : cells) list.push_back({origin.x + cell.x, origin.y + cell.y});
     return list;
 }
 

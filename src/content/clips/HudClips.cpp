@@ -12,7 +12,8 @@ std::shared_ptr<const AnimatorController> AlertController() {
     const AnimationClip shown{
         .length = 1.9f,
         .loop = false,
-        .tracks = {{"Banner", Scale, {{0, gone}, {0.3f, full, Ease::OutBack}, {1.65f, full}, {1.9f, gone, Ease::InBack}}}}};
+        .tracks = {
+            {"Banner", Scale, {{0, gone}, {0.3f, full, Ease::OutBack}, {1.65f, full}, {1.9f, gone, Ease::InBack}}}}};
     return std::make_shared<AnimatorController>(
         AnimatorController{.states = {{"Hidden", hidden}, {"Shown", shown}},
                            .transitions = {{"", "Shown", Triggered, "Alert"}, {"Shown", "Hidden", ClipEnds}}});

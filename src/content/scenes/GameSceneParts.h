@@ -10,7 +10,7 @@ namespace game {
 class GameManager;
 class GamePlayPanelUI;
 class TutorialManager;
-}
+}  // namespace game
 
 namespace content {
 

@@ -41,8 +41,8 @@ Object& AddWaveMarker(Object& row) {
 
 void AddLevelReadOut(Object& bar, GamePlayPanelUI& hud) {
     hud._levelText = Text(bar, "Level", At(Top, {0, -62}, {400, 80}), "", theme::TextL);
-    hud.bonusLevelText =
-        Hidden(Text(bar, "Bonus", At(Top, {0, TopRowY}, {440, 80}), "BONUS LEVEL", theme::TextL, theme::Yellow).GetObject());
+    hud.bonusLevelText = Hidden(
+        Text(bar, "Bonus", At(Top, {0, TopRowY}, {440, 80}), "BONUS LEVEL", theme::TextL, theme::Yellow).GetObject());
     hud.hardLevelText2 = Hidden(Icon(bar, "Skull", At(Top, {-178, -62}, {64, 64}), "icon_skull").GetObject());
 
     Object& row = Node(bar, "Waves", At(Top, {0, -136}, {460, 56}));
@@ -56,7 +56,8 @@ void AddSpeedButton(Object& bar, GamePlayPanelUI& hud) {
     const ButtonParts speed =
         IconButton(bar, "Speed", At(TopLeft, {222, TopRowY}, Vec2(theme::IconButtonSize)), "icon_fast_forward");
     speed.button.OnClick.Add(&hud, &GamePlayPanelUI::SpeedBtn);
-    Hidden(Icon(speed.object, "Video", At(BottomRight, {-8, 14}, {60, 60}), "icon_video").GetObject()).SetAsFirstSibling();
+    Hidden(Icon(speed.object, "Video", At(BottomRight, {-8, 14}, {60, 60}), "icon_video").GetObject())
+        .SetAsFirstSibling();
     hud.speed2xImg = Hidden(Badge(speed.object, "Double", At(TopRight, {-8, -12}, {64, 56}), "x2", Tone::Green).object);
     hud._speedUpTimerText = Text(speed.object, "TimeLeft", At(Bottom, {0, -20}, {140, 44}), "", theme::TextS);
     hud._speedImage = speed.image;
@@ -146,21 +147,24 @@ void AddNotices(GamePlayPanelUI& hud) {
                                    "This level is tough. Spend some coins on extra blocks before you fight!", hud,
                                    &GamePlayPanelUI::CloseNewBlocksPanel);
     // No button leads here, since nothing pays the reward that it shows.
-    hud._notEnough = AddNotice(canvas, "NotEnough", "NOT ENOUGH COINS", "icon_coin", "", hud, &GamePlayPanelUI::CloseNotEnough);
+    hud._notEnough =
+        AddNotice(canvas, "NotEnough", "NOT ENOUGH COINS", "icon_coin", "", hud, &GamePlayPanelUI::CloseNotEnough);
     hud._coinRewardText = hud._notEnough->Find("Text")->Get<Label>();
-    const ButtonParts getCoins = IconButton(*hud._notEnough->Find("Panel"), "GetCoins",
-                                            At(Top, {260, -210}, Vec2(theme::IconButtonSize)), "icon_video", Tone::Purple);
+    const ButtonParts getCoins =
+        IconButton(*hud._notEnough->Find("Panel"), "GetCoins", At(Top, {260, -210}, Vec2(theme::IconButtonSize)),
+                   "icon_video", Tone::Purple);
     getCoins.button.OnClick.Add(&hud, &GamePlayPanelUI::GetMoney);
     hud._getCoinsBtn = getCoins.object;
 
     auto& enough = canvas.Add<EnoughFiguresPanelUI>();
-    enough._mainPanel = AddNotice(canvas, "EnoughFigures", "TABLE IS FULL", "icon_block",
-                                  "Place the blocks that you have before you ask for more.", enough,
-                                  &EnoughFiguresPanelUI::ClosePanel);
+    enough._mainPanel =
+        AddNotice(canvas, "EnoughFigures", "TABLE IS FULL", "icon_block",
+                  "Place the blocks that you have before you ask for more.", enough, &EnoughFiguresPanelUI::ClosePanel);
 
     const PopupParts noPlace = Popup(canvas, "NoPlace", NoticeSize, "TABLE IS FULL", Tone::Orange);
     FillNotice(noPlace.panel, "icon_block", "There is no room on the table. Place or merge a block to make some.");
-    noPlace.AddButton("NoPlaceOk", NoticeButton, "GOT IT", "icon_check").button.OnClick.Add(&noPlace.window, &Window::CloseWindow);
+    noPlace.AddButton("NoPlaceOk", NoticeButton, "GOT IT", "icon_check")
+        .button.OnClick.Add(&noPlace.window, &Window::CloseWindow);
     canvas.Add<NoPlacePopupManager>().Popup = noPlace.window;
 }
 

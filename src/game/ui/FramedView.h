@@ -8,11 +8,11 @@ namespace game {
 /// the HUD allows, whatever the size of the board and the shape of the screen.
 class FramedView : public Component {
 public:
-    Ref<Object> table;          ///< Empty for a view of the board alone.
-    float tableFrontEdge = 0;   ///< World units along z from `table`.
-    float minHalfWidth = 0;     ///< World units.
-    float topMargin = 0;        ///< Canvas units that the HUD takes.
-    float bottomMargin = 0;     ///< Canvas units that the buttons take.
+    Ref<Object> table;            ///< Empty for a view of the board alone.
+    float tableFrontEdge = 0;     ///< World units along z from `table`.
+    float minHalfWidth = 0;       ///< World units.
+    float topMargin = 0;          ///< Canvas units that the HUD takes.
+    float bottomMargin = 0;       ///< Canvas units that the buttons take.
     float spareRoomBelow = 0.5f;  ///< The share of unused height that goes under the scene.
 
 private:

@@ -73,7 +73,8 @@ LoopInfo<ScreenManager::Element> ScreenManager::CreateLoopInfo(
 }
 
 LoopInfo<ScreenManager::Element> ScreenManager::RecallLoop() {
-    return CreateLoopInfo([this](Element toAdapt, Element target) { _mementoManager.GetMemento(target).Recall(*toAdapt); });
+    return CreateLoopInfo(
+        [this](Element toAdapt, Element target) { _mementoManager.GetMemento(target).Recall(*toAdapt); });
 }
 
 ScreenManager::Element ScreenManager::GetRect(Object& object) {
