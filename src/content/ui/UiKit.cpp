@@ -19,6 +19,7 @@ Vec2 SizeOf(const Image& image) {
 ButtonParts BareButton(Object& parent, std::string name, const Box& box, std::string sprite) {
     Image& image = Picture(parent, std::move(name), box, std::move(sprite));
     image.raycastTarget = true;
+    image.borderScale = std::min(SizeOf(image).y / theme::ButtonHeight, 1.0f);
     return {image.GetObject(), image.GetObject().Add<Button>(), image};
 }
 
@@ -33,7 +34,7 @@ ButtonParts WithIcon(ButtonParts parts, std::string icon, float share) {
 void PutIconBeforeText(ButtonParts& parts, std::string icon) {
     const float height = SizeOf(parts.image).y;
     const float iconSize = height * 0.58f;
-    const float lead = iconSize + height * 0.08f;
+    const float lead = iconSize + height * 0.04f;
     RectTransform& text = parts.label->GetRect();
     text.SetSizeDelta(text.SizeDelta() - Vec2(lead, 0));
     text.SetAnchoredPosition(text.AnchoredPosition() + Vec2(lead / 2, 0));
@@ -173,7 +174,7 @@ TitledParts Panel(Object& parent, std::string name, const Box& box, std::string 
     image.raycastTarget = true;
     TitledParts parts{image.GetObject(), image};
     if (!title.empty()) {
-        const Box edge{TopLeft, TopRight, {0, -12}, {-2 * theme::SpaceL, theme::RibbonHeight}};
+        const Box edge{TopLeft, TopRight, {0, -12}, {-2 * (theme::SpaceL + theme::SpaceM), theme::RibbonHeight}};
         parts.label = Ribbon(parts.object, "Ribbon", edge, std::move(title), tone).label;
     }
     return parts;
@@ -220,6 +221,7 @@ BarParts ProgressBar(Object& parent, std::string name, const Box& box, Color col
 SwitchParts Switch(Object& parent, std::string name, const Box& box) {
     const ButtonParts track = BareButton(parent, std::move(name), box, "switch_track");
     track.button.sinks = false;
+    track.image.borderScale = 1;
     const Vec2 size = SizeOf(track.image);
     const Box on = At(Center, {(size.x - size.y) / 2, 0}, Vec2(size.y * 1.08f));
     const Box off = At(Center, -on.position, on.sizeDelta);

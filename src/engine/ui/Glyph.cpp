@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int PixelsPerEm = 80;
+constexpr int PixelsPerEm = 60;
 constexpr float SubpixelsPerEm = PixelsPerEm * 64;
 
 class Font {

@@ -10,7 +10,7 @@ namespace engine {
 /// One character of the game's font, as a distance field: it stays sharp at any size and can be thickened.
 struct Glyph {
     /// Ems from the character's edge (128 in the field) to 0 outside and 256 inside.
-    static constexpr float Spread = 0.225f;
+    static constexpr float Spread = 0.2f;
 
     float advance = 0;  ///< In ems.
     Rect bounds;        ///< Of the field, in ems from the pen on the baseline. Empty for a blank.

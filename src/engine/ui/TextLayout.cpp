@@ -33,6 +33,8 @@ public:
     }
 
     float Gap() const { return LineGap * _request.fontSize; }
+    /// The room that the outline takes at each end of a line.
+    float Rim() const { return _request.outlineWidth * _request.fontSize; }
 
     /// A word wider than `width` gets a line of its own, and overhangs.
     std::vector<Line> Break(float width) const {
@@ -62,7 +64,7 @@ public:
 
 private:
     Line Measure(std::size_t start, std::size_t end) const {
-        Line line{std::span(_symbols).subspan(start, end - start), {0, start == end ? _request.fontSize : 0}};
+        Line line{std::span(_symbols).subspan(start, end - start), {2 * Rim(), start == end ? _request.fontSize : 0}};
         for (const TextSymbol& symbol : line.symbols) {
             line.size = {line.size.x + Advance(symbol), std::max(line.size.y, symbol.size)};
         }
@@ -115,7 +117,7 @@ TextLayout::TextLayout(TextRequest textRequest) : request(std::move(textRequest)
     for (const Line& line : lines) {
         const Vec2 lineSize = line.size * scale;
         const float indent = (box.size.x - lineSize.x) * 0.5f * static_cast<float>(request.align);
-        Vec2 pen(box.min.x + indent, top - lineSize.y / 2);
+        Vec2 pen(box.min.x + indent + typesetter.Rim() * scale, top - lineSize.y / 2);
         for (const TextSymbol& symbol : line.symbols) {
             if (const std::optional<Item> item = Place(symbol, pen, scale)) items.push_back(*item);
             pen.x += typesetter.Advance(symbol) * scale;
