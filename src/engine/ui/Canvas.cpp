@@ -11,6 +11,11 @@ struct FittedScreen {
     Vec2 size{0};
 };
 
+int PassOf(const Canvas& canvas) {
+    if (canvas.Space() == CanvasSpace::Screen) return 2;
+    return canvas.hiddenByModels ? 0 : 1;
+}
+
 }  // namespace
 
 CanvasSpace Canvas::Space() const {
@@ -25,13 +30,12 @@ float Canvas::ScreenScale() {
 
 std::vector<Canvas*> Canvas::InDrawingOrder() {
     struct Entry {
-        std::tuple<bool, int, Identity> key;
+        std::tuple<int, int, Identity> key;
         Canvas* canvas;
     };
     std::vector<Entry> entries;
     All().ForEach([&](Canvas& canvas) {
-        entries.push_back(
-            {{canvas.Space() == CanvasSpace::Screen, canvas.sortingOrder, canvas.GetIdentity()}, &canvas});
+        entries.push_back({{PassOf(canvas), canvas.sortingOrder, canvas.GetIdentity()}, &canvas});
     });
     std::ranges::sort(entries, {}, &Entry::key);
 

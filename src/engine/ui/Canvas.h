@@ -24,7 +24,7 @@ public:
 
     int sortingOrder = 0;        ///< Higher ones are drawn later and hit first.
     bool receivesPointer;        ///< Off by default in the world, where most canvases are only labels and bars.
-    bool hiddenByModels = true;  ///< In the world: nearer models cover it.
+    bool hiddenByModels = true;  ///< In the world: nearer models cover it, and so do canvases without this.
     bool faceCamera = false;     ///< In the world: is drawn facing the camera, however its object turns.
 
     CanvasSpace Space() const;

@@ -6,11 +6,13 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/BuildInfo.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 constexpr int PixelsPerEm = 60;
+constexpr auto SpreadPixels = static_cast<FT_Int>(Glyph::Spread * PixelsPerEm + 0.5f);
 constexpr float SubpixelsPerEm = PixelsPerEm * 64;
 
 class Font {
@@ -21,28 +23,18 @@ public:
         if (!library || FT_New_Face(library, build::FontFile, 0, &_face) != 0) {
             throw AssetError(fmt::format("{}: cannot read the font", build::FontFile));
         }
-        const FT_Int spread = RoundToInt(Glyph::Spread * PixelsPerEm);
-        FT_Property_Set(library, "bsdf", "spread", &spread);
+        FT_Property_Set(library, "bsdf", "spread", &SpreadPixels);
         FT_Set_Pixel_Sizes(_face, 0, PixelsPerEm);
     }
 
-    /// The field is measured on a coverage bitmap, which is quick and unharmed by contours that overlap.
-    Glyph Render(char32_t character) {
-        Glyph glyph;
-        if (FT_Load_Char(_face, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return glyph;
-        const FT_GlyphSlot slot = _face->glyph;
-        glyph.advance = static_cast<float>(slot->advance.x) / SubpixelsPerEm;
-        if (slot->bitmap.rows == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return glyph;
+    static Font& Get() {
+        static Font font;
+        return font;
+    }
 
-        const FT_Bitmap& bitmap = slot->bitmap;
-        glyph.fieldSize = {bitmap.width, bitmap.rows};
-        const Vec2 corner(slot->bitmap_left, slot->bitmap_top - glyph.fieldSize.y);
-        glyph.bounds = {corner / float{PixelsPerEm}, Vec2(glyph.fieldSize) / float{PixelsPerEm}};
-        for (int row = 0; row < glyph.fieldSize.y; ++row) {
-            const std::uint8_t* pixels = bitmap.buffer + row * bitmap.pitch;
-            glyph.field.insert(glyph.field.end(), pixels, pixels + bitmap.width);
-        }
-        return glyph;
+    /// The character as a coverage bitmap, valid until the next call; null when the font fails.
+    FT_GlyphSlot Load(char32_t character) {
+        return FT_Load_Char(_face, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) == 0 ? _face->glyph : nullptr;
     }
 
 private:
@@ -50,13 +42,43 @@ private:
     FT_Face _face = nullptr;  ///< Owned by the library.
 };
 
+Vec2i SizeOf(const FT_Bitmap& bitmap) {
+    return {bitmap.width, bitmap.rows};
+}
+
+Glyph Measure(char32_t character) {
+    Glyph glyph{character};
+    const FT_GlyphSlot slot = Font::Get().Load(character);
+    if (!slot) return glyph;
+    glyph.advance = static_cast<float>(slot->advance.x) / SubpixelsPerEm;
+    if (slot->bitmap.rows == 0 || slot->bitmap.width == 0) return glyph;
+
+    glyph.fieldSize = SizeOf(slot->bitmap) + 2 * SpreadPixels;
+    const Vec2 corner(slot->bitmap_left - SpreadPixels, slot->bitmap_top + SpreadPixels - glyph.fieldSize.y);
+    glyph.bounds = {corner / float{PixelsPerEm}, Vec2(glyph.fieldSize) / float{PixelsPerEm}};
+    return glyph;
+}
+
 }  // namespace
 
+// Measured on the coverage bitmap, which is quicker than on the outline and unharmed by contours that overlap.
+std::vector<std::uint8_t> Glyph::MakeField() const {
+    std::vector<std::uint8_t> field(static_cast<std::size_t>(fieldSize.x * fieldSize.y));
+    const FT_GlyphSlot slot = Font::Get().Load(character);
+    if (!slot || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0 || SizeOf(slot->bitmap) != fieldSize) {
+        log::Warning("The font cannot draw character {}", static_cast<int>(character));
+        return field;
+    }
+    for (int row = 0; row < fieldSize.y; ++row) {
+        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, fieldSize.x, field.begin() + row * fieldSize.x);
+    }
+    return field;
+}
+
 const Glyph& Glyph::Of(char32_t character) {
-    static Font font;
     static std::map<char32_t, Glyph> glyphs;
     const auto found = glyphs.find(character);
-    return found != glyphs.end() ? found->second : glyphs.emplace(character, font.Render(character)).first->second;
+    return found != glyphs.end() ? found->second : glyphs.emplace(character, Measure(character)).first->second;
 }
 
 }  // namespace engine

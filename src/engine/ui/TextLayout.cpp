@@ -86,7 +86,7 @@ std::optional<TextLayout::Item> Place(const TextSymbol& symbol, Vec2 pen, float 
     const float em = symbol.size * scale;
     if (symbol.character) {
         const Glyph& glyph = Glyph::Of(symbol.character);
-        if (glyph.field.empty()) return std::nullopt;
+        if (glyph.IsBlank()) return std::nullopt;
         const Vec2 corner = pen + (glyph.bounds.min - Vec2(0, CapitalHeight / 2)) * em;
         return TextLayout::Item{&glyph, nullptr, {corner, glyph.bounds.size * em}, em, symbol.color};
     }

@@ -32,7 +32,7 @@ Bitmap Rasterise(const engine::Sprite& sprite, int resolution) {
 
 Bitmap Rasterise(const engine::Glyph& glyph) {
     Bitmap bitmap{glyph.fieldSize};
-    for (const std::uint8_t distance : glyph.field) bitmap.rgba.insert(bitmap.rgba.end(), 4, distance);
+    for (const std::uint8_t distance : glyph.MakeField()) bitmap.rgba.insert(bitmap.rgba.end(), 4, distance);
     return bitmap;
 }
 
