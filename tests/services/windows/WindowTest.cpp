@@ -1,4 +1,5 @@
 #include "content/ui/Popup.h"
+#include "services/bridge/EventsProxy.h"
 #include "services/time/TimeManager.h"
 #include "support/CanvasTest.h"
 
@@ -113,6 +114,9 @@ TEST_F(WindowTest, AWindowThatStopsTheEngineClockCanStillBeClosed) {
 }
 
 TEST_F(WindowTest, ASlowWindowPausesTheGameClockUntilClosingStarts) {
+    const auto ignore = +[] {};
+    EventsProxy::CreateProxyFrom(
+        {.methods = {{"FireOnGamePause", ignore}, {"FireOnGameResume", ignore}, {"FireOnGameSpeedChange", ignore}}});
     TimeManager::Initialize();
     const ui::PopupParts popup = MakePopup<GeneralWindow>();
     popup.window.SlowTime = true;
