@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/templates/FigureKinds.h"
+#include "content/templates/TableTuning.h"
 #include "content/templates/TowerTable.h"
 #include "engine/scene/World.h"
 #include "game/levels/LevelFiles.h"
@@ -22,6 +23,7 @@ using namespace content;
 
 /// The tables that check themselves as they are loaded.
 const std::map<std::string, void (*)()> Tables{
+    {"table.json", [] { TableTuning::Load(); }},
     {"towers.json", [] { TowerTable::Load(); }},
 };
 

@@ -23,6 +23,8 @@ void BuildGameScene() {
 
     // What the player builds with
     BuildFigureInput(parts);
+    BuildTable(parts);
+    BuildBoosters(parts);
 
     // The interface
     BuildHud(parts);

@@ -7,6 +7,7 @@ class CameraBrain;
 }
 
 namespace game {
+class Booster;
 class GameManager;
 class GamePlayPanelUI;
 class TutorialManager;
@@ -24,6 +25,17 @@ struct GameSceneParts {
     Ref<TutorialManager> tutorial;
     Ref<Camera> camera;
     Ref<CameraBrain> cameraBrain;
+
+    Ref<Object> table;
+    Ref<Object> tableParent;      ///< Slides out for a wave; at local x = 0 before it.
+    Ref<Object> blocksContainer;  ///< The tray and its slots, below `tableParent`.
+    Ref<Object> nextItemHolder;   ///< A child of `table`, at local x = -13.62.
+    Ref<Object> rerollButton;
+    Ref<Object> rerollOff;
+    Ref<Label> rerollPrice;
+    Ref<Object> videoRerollButton;
+    Ref<Object> videoRerollOff;
+    std::array<Ref<Booster>, 4> boosters;  ///< By `BoosterType`.
 };
 
 // One builder to an area, each in a file of its own, in the order in which they run.
@@ -43,6 +55,8 @@ void BuildEffects(GameSceneParts& parts);
 void BuildTowerChoice(GameSceneParts& parts);
 
 void BuildFigureInput(GameSceneParts& parts);
+void BuildTable(GameSceneParts& parts);
+void BuildBoosters(GameSceneParts& parts);
 
 void BuildHud(GameSceneParts& parts);
 /// After everything that adds to the top bar.

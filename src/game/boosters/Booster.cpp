@@ -99,6 +99,11 @@ bool Booster::IsBattleBooster() const {
     return boosterType == BoosterType::CannonBoost || boosterType == BoosterType::Freeze;
 }
 
+void Booster::SetLocked(bool locked) {
+    lockedImg->SetActive(locked);
+    countBadge->SetActive(!locked);
+}
+
 int Booster::GetBoosterCount() const {
     return KindOf(boosterType).count();
 }

@@ -20,6 +20,7 @@ public:
     Ref<Object> getBtn;
     Ref<Object> getFreeBtn;
     Ref<Object> particle;
+    Ref<Object> countBadge;  ///< Hidden while the button is locked.
     Ref<Label> boosterCountText;
     Ref<Image> _boosterImg;
     BoostersManager::SkinSprites _boosterImgSprites;
@@ -36,8 +37,8 @@ public:
     void BoosterRewarded();
     void ClosePanel();
 
-    void Lock() { lockedImg->SetActive(true); }
-    void Unlock() { lockedImg->SetActive(false); }
+    void Lock() { SetLocked(true); }
+    void Unlock() { SetLocked(false); }
     int GetBoosterCount() const;
     void SetBoosterCount(int count);
     /// Whether this button's own boost is running.
@@ -50,6 +51,7 @@ private:
     void ListenAsPreparationBooster();
     bool IsBattleBooster() const;
     bool IsInUsablePhase() const { return IsBattleBooster() == _isWaveStarted; }
+    void SetLocked(bool locked);
     bool CanWork();
     void OnBooster() { offBooster->SetActive(false); }
     void OffBooster();

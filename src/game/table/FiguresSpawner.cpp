@@ -59,10 +59,14 @@ void ClearTableAndHolder() {
 
 }  // namespace
 
+bool FiguresSpawner::DealsAtStart() {
+    const int level = LevelData::Level();
+    return level >= FirstDealtLevel && std::ranges::count(GameManager::Instance->tutorialLevels, level) == 0;
+}
+
 void FiguresSpawner::OnCreate() {
     Instance = this;
-    const int level = LevelData::Level();
-    if (level < 4 || std::ranges::count(GameManager::Instance->tutorialLevels, level) > 0) return;
+    if (!DealsAtStart()) return;
     EventsManager::OnGameStart.Add(this, [this] {
         tween::DelayedCall(
             this, 1.0f / 60, [this] { SpawnFiguresPool(); }, Clock::Unscaled);

@@ -12,7 +12,12 @@ class TableSensor;
 /// with a next figure, which it builds again after a wave so that the figure seems to have waited.
 class FiguresSpawner : public Component {
 public:
+    static constexpr int FirstDealtLevel = 4;
+
     static inline Ref<FiguresSpawner> Instance;
+
+    /// False on the levels whose first figures come from a lesson.
+    static bool DealsAtStart();
 
     NextFigureLevelCalculator LevelCalculator;
     int CurrentIndex = 0;  ///< In the level's pool, of the next figure to deal.

@@ -1,3 +1,4 @@
+#include "game/effects/EnvironmentImageChanger.h"
 #include "game/figures/Figure.h"
 #include "game/flow/EventsManager.h"
 #include "game/flow/MoneyData.h"
@@ -36,6 +37,7 @@ void TableController::ClearTable() {
 void TableController::ClearRewardedTable() {
     int sold = 0;
     for (const Ref<TableSensor>& slot : _rewardedSpawnPoints) {
+        slot->BackgroundChanger->DisableRenderer();
         if (slot->IsEmpty) continue;
         DestroyFigureOf(*slot);
         if (_isBuyBtn) continue;
