@@ -8,6 +8,7 @@
 #include "content/templates/TableTuning.h"
 #include "content/templates/TowerTable.h"
 #include "engine/scene/World.h"
+#include "game/levels/BattleTables.h"
 #include "game/levels/LevelFiles.h"
 #include "game/levels/LevelRules.h"
 #include "platform/gl/SvgImage.h"
@@ -23,8 +24,9 @@ using namespace content;
 
 /// The tables that check themselves as they are loaded.
 const std::map<std::string, void (*)()> Tables{
-    {"table.json", [] { TableTuning::Load(); }},
-    {"towers.json", [] { TowerTable::Load(); }},
+    {"table.json", [] { TableTuning::Load(); }},           {"difficulty.json", [] { BattleTables::LoadDifficulty(); }},
+    {"enemies.json", [] { BattleTables::LoadEnemies(); }}, {"traps.json", [] { BattleTables::LoadTraps(); }},
+    {"table.json", [] { TableTuning::Load(); }},           {"towers.json", [] { TowerTable::Load(); }},
 };
 
 void Append(ContentReport& report, const std::vector<AssetError>& faults) {

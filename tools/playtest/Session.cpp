@@ -30,10 +30,7 @@ void Store(const std::string& key, const StoredValue& value) {
 
 }  // namespace
 
-Session::Session(SessionOptions options)
-    : _options(std::move(options)),
-      _device(std::make_unique<PretendDevice>()),
-      _camcorder(std::make_unique<Camcorder>()) {
+Session::Session(SessionOptions options) : _options(std::move(options)), _device(std::make_unique<PretendDevice>()) {
     if (!_options.saveFolder.empty()) return;
     _temporaryFolder = std::make_unique<TemporaryFolder>();
     _options.saveFolder = _temporaryFolder->Path();
@@ -135,10 +132,11 @@ void Session::SetClipboard(std::string text) {
 }
 
 void Session::Screenshot(const std::filesystem::path& file) {
-    _camcorder->Save(file);
+    GetCamcorder().Save(file);
 }
 
 Camcorder& Session::GetCamcorder() {
+    if (!_camcorder) _camcorder = std::make_unique<Camcorder>();
     return *_camcorder;
 }
 

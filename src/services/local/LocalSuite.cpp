@@ -24,12 +24,11 @@ void LocalSuite::OnCreate() {
     }
     Current = this;
     GetObject().KeepAcrossScenes();
-    if (conditions.readyAfter <= 0) return BecomeReady();
-    tween::DelayedCall(
-        this, conditions.readyAfter, [this] { BecomeReady(); }, Clock::Unscaled);
+    StartRoutine(BecomeReady());
 }
 
-void LocalSuite::BecomeReady() {
+Routine LocalSuite::BecomeReady() {
+    if (conditions.readyAfter > 0) co_await UnscaledSeconds(conditions.readyAfter);
     _ready = true;
     PelkoCore::OnInitialized.Invoke();
 }

@@ -30,7 +30,7 @@ public:
 
 private:
     void OnCreate() override;
-    void BecomeReady();
+    Routine BecomeReady();
     void EndVideo(const VideoRequest& request, bool watched);
 
     EventLog _log{"analytics.jsonl"};

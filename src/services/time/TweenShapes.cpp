@@ -24,10 +24,9 @@ Tween ShakeOf(tween::VectorProperty property, float duration, Strength strength,
 
 Tween BlendColor(Owner owner, std::function<engine::Color()> get, std::function<void(engine::Color)> set,
                  engine::Color endValue, float duration) {
-    const auto last = std::make_shared<engine::Color>();
-    return tween::To<engine::Color>(
-        owner, [=] { return *last = get(); },
-        [=](engine::Color value) { set(get() + (value - std::exchange(*last, value))); }, endValue, duration);
+    return tween::Float(owner, 0, 1, duration, [=, way = endValue - get(), applied = 0.0f](float progress) mutable {
+        set(get() + way * (progress - std::exchange(applied, progress)));
+    });
 }
 
 Tween BlendField(Owner owner, engine::Color& field, engine::Color endValue, float duration) {

@@ -1,0 +1,161 @@
+#include "engine/math/Random.h"
+#include "game/levels/LevelMap.h"
+#include "game/levels/LevelRules.h"
+#include "game/paths/MyPath.h"
+#include "playtest/CheckContent.h"
+#include "support/AssetsCopy.h"
+#include "support/GameTest.h"
+#include "support/SampleLevel.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing_support::SampleLevel;
+
+std::string FirstFault(const std::string& text) {
+    try {
+        const auto faults = LevelRules::Faults(LevelFiles::Parse(text, "x.json"), "x.json");
+        return faults.empty() ? "" : faults.front().what();
+    } catch (const AssetError& error) {
+        return error.what();
+    }
+}
+
+class LevelFilesTest : protected testing_support::AssetsCopy, public testing_support::GameTest {
+protected:
+    LevelFilesTest() : GameTest({.assetsFolder = Path()}) {}
+    ~LevelFilesTest() override { assets::SetFolder({}); }
+
+    std::vector<std::string> ContentFaults(bool partial = true) {
+        assets::SetFolder(Path());
+        const World world;
+        std::vector<std::string> texts;
+        for (const AssetError& fault : playtest::CheckContent(partial).faults) texts.push_back(fault.what());
+        return texts;
+    }
+};
+
+TEST(LevelFile, OmittedFieldsHaveTheirDefaults) {
+    const LevelInfo level =
+        LevelFiles::Parse(R"({"WaveInfos": [{}], "CellInfos": [{"enemyInfos": [{"EnemyType": "Soldier4"}]}]})", "x");
+    EXPECT_EQ(level.GridSize, Vec2(10, 10));
+    EXPECT_EQ(level.WaveInfos.at(0).CoinsAmount, 100);
+    EXPECT_EQ(level.CellInfos.at(0).enemyInfos.at(0).EnemyType, EnemyType::Soldier4);
+}
+
+TEST(LevelFile, AFaultNamesTheFileTheFieldAndTheReason) {
+    EXPECT_EQ(FirstFault(SampleLevel()), "");
+    EXPECT_THAT(FirstFault("{\n\"AimIndex\": [1,}"), HasSubstr("x.json: parse error at line 2"));
+    EXPECT_EQ(FirstFault(R"({"AimIndex": [1, 1], "AimIndex": [2, 2]})"), "x.json: AimIndex: is given twice");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("Obstacle": [])", "x.json: Obstacle: unknown field"},
+        {R"("AimIndex": [1.5, 1])", "AimIndex[0]: expected a whole number"},
+        {R"("AimIndex": [4000000000, 1])", "AimIndex[0]: must be from"},
+        {R"("FiguresPool": ["Figure14"])", R"(FiguresPool[0]: "Figure14" is not one of)"},
+        {R"("GridSize": [13, 8])", "GridSize: must be"},
+        {R"("AimIndex": [8, 1])", "AimIndex: the castle"},
+        {R"("Obstacles": [[4, 2]])", "Obstacles[0]: lies under the castle"},
+        {R"("Obstacles": [[4, 8]])", "WaveInfos[0].entrances[0].StartIndex: has no route"},
+        {R"("IsHardLevel": true, "IsBonusLevel": true)", "IsBonusLevel:"},
+        {R"("FiguresPool": [])", "FiguresPool: must not be empty"},
+        {R"("Figures": [{"figuresType": ["Figure1"]}])", "Figures[0].figuresType:"},
+        {R"("CellInfos": [{"pos": [9, 5]}])", "CellInfos[0].pos: lies off the board"},
+        {R"("CellInfos": [{"pos": [5, 5]}, {"pos": [5, 5]}])", "CellInfos[1].pos: the cell is already taken"},
+        {R"("CellInfos": [{"pos": [5, 5]}, {"CellType": "Fire", "pos": [6, 5]}])", "listed first"},
+        {R"("CellInfos": [{"CellType": "Portal", "pos": [5, 5]}])", "exactly two"},
+        {R"("CellInfos": [{"CellType": "Gate", "pos": [5, 5], "amountGate": -1.5}])", "CellInfos[0].amountGate:"},
+        {R"("CellInfos": [{"CellType": "Gate", "pos": [5, 8], "amountGate": 2}])", "has no route"},
+        {R"("CellInfos": [{"CellType": "EnemyCannon", "pos": [8, 5], "enemyInfos": [{"EnemyAmount": 1}]}])",
+         "beside the first route"},
+        {R"("WaveInfos": [{}])", "WaveInfos[0].entrances: a wave needs an entrance"},
+        {R"("WaveInfos": [{"entrances": [{"StartIndex": [0, 9]}]}])", "corner"},
+        {R"("WaveInfos": [{"entrances": [{"StartIndex": [1, 9]}, {"StartIndex": [5, 5]}]}])", "all on the rim"},
+        {R"("WaveInfos": [{"entrances": [{"StartIndex": [1, 9]},
+             {"StartIndex": [2, 9], "SpawnInfos": [{"EnemyInfos": [{"Amount": 2}], "SpawnRate": 1}]}]}])",
+         "entrances[1].SpawnInfos: lasts longer"},
+        {R"("WaveInfos": [{"entrances": [{"StartIndex": [1, 9]}]},
+             {"entrances": [{"StartIndex": [2, 9]}, {"StartIndex": [3, 9]}]}])",
+         "WaveInfos[1].entrances: a wave adds at most one"},
+        {R"("GridSize": [12, 6], "WaveInfos": [{"entrances": [{"StartIndex": [7, 3]}]}],
+            "CellInfos": [{"CellType": "Portal", "pos": [12, 3]}, {"CellType": "Portal", "pos": [1, 6]}])",
+         "lead-in lands on a portal"},
+    };
+    for (const auto& [changes, fault] : cases) {
+        EXPECT_THAT(FirstFault(SampleLevel(fmt::format("{{{}}}", changes))), HasSubstr(fault));
+    }
+}
+
+TEST_F(LevelFilesTest, TheGameRefusesToStartWithABadLevel) {
+    WriteLevel(1, SampleLevel());
+    WriteLevel(2, SampleLevel(R"({"FiguresPool": []})"));
+    EXPECT_THAT([&] { session.Start(); },
+                testing::ThrowsMessage<AssetError>(testing::StrEq("levels/002.json: FiguresPool: must not be empty")));
+}
+
+TEST_F(LevelFilesTest, TheRouteOnPaperIsTheRouteInPlay) {
+    Random random(7);
+    for (int compared = 0; compared < 12;) {
+        auto changes = nlohmann::json::parse(R"({"Obstacles": [], "CellInfos": []})");
+        const auto anyCell = [&] { return nlohmann::json{random.Range(1, 9), random.Range(3, 9)}; };
+        for (int i = 0; i < 10; ++i) changes["Obstacles"].push_back(anyCell());
+        for (int i = 0; i < compared % 2 * 2; ++i) {
+            changes["CellInfos"].push_back({{"CellType", "Portal"}, {"pos", anyCell()}});
+        }
+        const std::string text = SampleLevel(changes.dump());
+        if (!FirstFault(text).empty()) continue;
+        ++compared;
+
+        WriteLevel(1, text);
+        StartLevel(5);
+        const LevelMap map(*LevelFiles::All().front());
+        Route played(MyPath::GetPath(0).rbegin(), MyPath::GetPath(0).rend());
+        played.erase(std::unique(played.begin(), played.end()), played.end());
+        EXPECT_EQ(played.front(), map.LeadInOf({4, 9}));
+        EXPECT_EQ(Route(played.begin() + 1, played.end()), map.RouteFrom({4, 9})) << text;
+        session.Quit();
+    }
+}
+
+TEST_F(LevelFilesTest, TheContentCheckKnowsWhatEachPlaceInTheCampaignNeeds) {
+    const char* mineLesson = R"({"CellInfos": [{"CellType": "Mine", "pos": [3, 5]}], "AimIndex": [2, 1], "Obstacles":
+        [[1, 5], [2, 5], [4, 5], [5, 5], [6, 5], [7, 5]], "WaveInfos": [{"entrances": [{"StartIndex": [0, 4]}]},
+        {"entrances": [{"StartIndex": [0, 4]}]}]})";
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {1, "{}", "levels/001.json: GridSize: the lesson needs [5, 8]"},
+        {4, "{}", "enemies to keep coming"},
+        {7, R"({"CellInfos": [{"CellType": "Spike", "pos": [2, 5]}]})", "comes before its lesson on level 40"},
+        {10, "{}", "needs Mine at [3, 5]"},
+        {10, mineLesson, "needs a route over [3, 5]"},
+        {10, R"({"CellInfos": [{"CellType": "Mine", "pos": [3, 5]}], "Obstacles": [[3, 7]]})", "cell [3, 7] free"},
+        {11, R"({"CellInfos": [{"CellType": "Freeze", "pos": [2, 5]}]})", "an easy level of its own"},
+        {14, "{}", "IsHardLevel: must be true"},
+        {71, "{}", "levels are named"},
+    };
+    for (const auto& [number, changes, fault] : cases) {
+        WriteLevel(number, SampleLevel(changes));
+        EXPECT_THAT(ContentFaults(), ElementsAre(HasSubstr(fault))) << number;
+        std::filesystem::remove(Path() / LevelFiles::NameOf(number));
+    }
+
+    WriteLevel(12, SampleLevel(R"({"CellInfos": [{"CellType": "Freeze", "pos": [2, 5]}]})"));
+    EXPECT_THAT(ContentFaults(), IsEmpty());
+    EXPECT_THAT(ContentFaults(false), testing::Contains("levels/070.json: is missing"));
+}
+
+TEST_F(LevelFilesTest, TheContentCheckReadsTheOtherAssetsToo) {
+    auto figures = nlohmann::json::parse(std::ifstream(Path() / "figures.json"));
+    figures["figures"][14]["Cells"] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}};
+    Write("figures.json", figures.dump());
+    Write("enemies.json", "{}");
+    Write("sprites/broken.svg", "no picture");
+    EXPECT_THAT(ContentFaults(), ElementsAre(HasSubstr("figures.json: figures[14].Cells"), HasSubstr("enemies.json"),
+                                             HasSubstr("sprites/broken.svg")));
+}
+
+}  // namespace
+
+}  // namespace game
