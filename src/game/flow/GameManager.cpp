@@ -12,6 +12,7 @@
 #include "game/paths/MyPath.h"
 #include "game/paths/PortalList.h"
 #include "game/table/TableController.h"
+#include "services/remote/FirebaseManager.h"
 #include "services/sound/SoundManager.h"
 #include "services/time/TimeManager.h"
 
@@ -109,7 +110,14 @@ void GameManager::ShowVersion() {
 }
 
 std::string GameManager::GetVersionCode() const {
-    return {};
+    if (!FirebaseManager::Instance) return {};
+    switch (FirebaseManager::Instance->manualVersion) {
+        case ManualVersion::A: return "a";
+        case ManualVersion::B: return "b";
+        case ManualVersion::C: return "c";
+        case ManualVersion::D: return "d";
+        default: return "m";
+    }
 }
 
 int GameManager::Id() const {

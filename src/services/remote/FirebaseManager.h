@@ -8,6 +8,8 @@
 
 namespace services {
 
+enum class ManualVersion { Control, A, B, C, D };
+
 /// One key of the remote configuration with a typed value.
 struct DefaultData {
     std::string Key;
@@ -20,6 +22,7 @@ public:
     static inline Ref<FirebaseManager> Instance;
 
     std::vector<DefaultData> Defaults;  ///< What holds until remote values have arrived.
+    ManualVersion manualVersion = ManualVersion::Control;
 
     bool GetBool(std::string_view key, bool fallback) const;
 
