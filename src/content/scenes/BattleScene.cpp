@@ -16,9 +16,10 @@
 namespace content {
 namespace {
 
-void BuildSpawner() {
+void BuildSpawner(GameSceneParts& parts) {
     Object& object = Object::Create("EnemySpawner");
     auto& spawner = object.Add<EnemySpawner>();
+    parts.spawner = spawner;
     // Nearly everything asks for the level as it is created; only the game manager comes earlier.
     spawner.creationOrder = -50;
     spawner._levelInfos = LevelFiles::All();
@@ -109,8 +110,8 @@ void BuildCastle() {
 
 }  // namespace
 
-void BuildBattle(GameSceneParts&) {
-    BuildSpawner();
+void BuildBattle(GameSceneParts& parts) {
+    BuildSpawner(parts);
     BuildCastle();
     BuildDifficulty();
 }

@@ -1,34 +1,110 @@
 #include "content/scenes/GameSceneParts.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/flow/LevelData.h"
+#include "game/levels/EnemySpawner.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/CameraManager.h"
+#include "game/ui/FramedView.h"
 
 namespace content {
 namespace {
 
 constexpr float TiltDegrees = 55;
-constexpr float DistanceToGround = 80;
 
-void PlaceAbove(Object& object, Vec3 groundPoint) {
+/// Canvas units.
+constexpr float TopBarHeight = 190;
+constexpr float AboveBoosters = 250;
+constexpr float AboveBattleButton = 470;
+
+/// World units.
+constexpr float TableFrontEdge = -4.5f;
+constexpr float SlotsHalfWidth = 12.8f;
+constexpr float SlotsAndHolderHalfWidth = 15;
+
+FramedView& AddView(Object& group, std::string name) {
+    Object& object = group.AddChild(std::move(name));
     object.SetLocalEuler({TiltDegrees, 0, 0});
-    object.SetLocalPosition(groundPoint - object.ForwardAxis() * DistanceToGround);
+    object.Add<VirtualCamera>();
+    auto& view = object.Add<FramedView>();
+    view.topMargin = TopBarHeight;
+    return view;
+}
+
+Ref<VirtualCamera> AddPreparationView(Object& group, std::string name, Ref<Object> table, float halfWidth) {
+    FramedView& view = AddView(group, std::move(name));
+    view.table = table;
+    view.tableFrontEdge = TableFrontEdge;
+    view.minHalfWidth = halfWidth;
+    view.bottomMargin = AboveBattleButton;
+    view.spareRoomBelow = 0.25f;
+    return view.GetObject().Get<VirtualCamera>();
+}
+
+Ref<VirtualCamera> AddBattleView(Object& group, std::string name) {
+    FramedView& view = AddView(group, std::move(name));
+    view.minHalfWidth = 9;
+    view.bottomMargin = AboveBoosters;
+    return view.GetObject().Get<VirtualCamera>();
+}
+
+Object& Group(std::string name, bool active) {
+    Object& group = Object::Create(std::move(name));
+    group.SetActive(active);
+    return group;
+}
+
+void AddViews(CameraManager& rig) {
+    rig.PreparationCamera = Group("PreparationViews", true);
+    rig.GameplayCamera = Group("BattleViews", false);
+    rig.Level1PreparationCamera = Group("Level1PreparationView", true);
+    rig.Level1GameplayCamera = Group("Level1BattleView", false);
+    rig.Level2PreparationCamera = Group("Level2PreparationView", true);
+    rig.Level2GameplayCamera = Group("Level2BattleView", false);
+
+    const int level = LevelData::Level();
+    const float halfWidth = level <= 3 ? SlotsHalfWidth : SlotsAndHolderHalfWidth;
+    // Centred, as the manager has it on the next two levels.
+    if (level == 1) rig.table->SetPosition({-2.37f, 0, -17.04f});
+    rig.preperation12x14 = AddPreparationView(*rig.PreparationCamera, "Large", rig.table, halfWidth);
+    rig.preperation = AddPreparationView(*rig.PreparationCamera, "Normal", rig.table, halfWidth);
+    rig.preparation_lv1 = AddPreparationView(*rig.Level1PreparationCamera, "View", rig.table, halfWidth);
+    rig.preparation_lv2 = AddPreparationView(*rig.Level2PreparationCamera, "View", rig.table, halfWidth);
+    rig.gameplay12x14 = AddBattleView(*rig.GameplayCamera, "Large");
+    rig.gameplay = AddBattleView(*rig.GameplayCamera, "Normal");
+    rig.gameplay_lv1 = AddBattleView(*rig.Level1GameplayCamera, "View");
+    rig.gameplay_lv2 = AddBattleView(*rig.Level2GameplayCamera, "View");
+    rig.preperation->priority = rig.gameplay->priority = 20;
 }
 
 }  // namespace
 
 void BuildCameras(GameSceneParts& parts) {
-    const Vec3 betweenBoardAndTable{0, 0, -5};
-
-    auto& view = Object::Create("BuildView").Add<VirtualCamera>();
-    view.orthoSize = 23;
-    view.minHalfWidth = 13;
-    PlaceAbove(view.GetObject(), betweenBoardAndTable);
-
     Object& main = Object::Create("MainCamera");
-    PlaceAbove(main, betweenBoardAndTable);
+    main.SetLocalEuler({TiltDegrees, 0, 0});
     parts.camera = main.Add<Camera>();
-    parts.camera->orthoSize = view.orthoSize;
     parts.camera->background = Color::Hex(0x79c257);
     parts.cameraBrain = main.Add<CameraBrain>();
+}
+
+void BuildViews(GameSceneParts& parts) {
+    auto& rig = Object::Create("CameraManager").Add<CameraManager>();
+    // After the spawner has picked the level, and before the views measure the table.
+    rig.creationOrder = -1;
+    rig.table = parts.table;
+    rig.Spawner = parts.spawner;
+    AddViews(rig);
+
+    auto& director = Object::Create("TutorialManager").Add<TutorialManager>();
+    director.camera = parts.cameraBrain;
+    director.battleBTN = parts.battleButton->Get<Button>();
+    director._battleBtnImg = parts.battleButton->Get<Image>();
+    director.TableParent = parts.tableParent;
+    director.nextItemHolder = parts.nextItemHolder;
+    director.blocksContainer = parts.blocksContainer;
+    parts.tutorial = director;
 }
 
 }  // namespace content

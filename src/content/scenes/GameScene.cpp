@@ -28,6 +28,7 @@ void BuildGameScene() {
 
     // The interface
     BuildHud(parts);
+    BuildViews(parts);
     BuildScreenLayouts(parts);
 
     // Sound, haptics and videos

@@ -8,6 +8,7 @@ class CameraBrain;
 
 namespace game {
 class Booster;
+class EnemySpawner;
 class GameManager;
 class GamePlayPanelUI;
 class TutorialManager;
@@ -19,6 +20,7 @@ namespace content {
 struct GameSceneParts {
     /// Its `_environmentInfo` has six entries from the start, for the board and the table to fill.
     Ref<GameManager> gameManager;
+    Ref<EnemySpawner> spawner;
     Ref<GamePlayPanelUI> hud;
     Ref<Object> topBar;  ///< Its top left corner is kept free for the settings button.
     Ref<Object> battleButton;
@@ -59,6 +61,7 @@ void BuildTable(GameSceneParts& parts);
 void BuildBoosters(GameSceneParts& parts);
 
 void BuildHud(GameSceneParts& parts);
+void BuildViews(GameSceneParts& parts);
 /// After everything that adds to the top bar.
 void BuildScreenLayouts(GameSceneParts& parts);
 

@@ -184,6 +184,11 @@ void BuildHud(GameSceneParts& parts) {
     parts.battleButton = AddBattleButton(canvas, hud);
     AddAlerts(canvas, hud);
     AddNotices(hud);
+    hud._spawnBtn = parts.rerollButton;
+    hud._spawnBtnOff = parts.rerollOff;
+    hud.costFiguresText = parts.rerollPrice;
+    hud.rvReroll = parts.videoRerollButton;
+    hud.rvRerollOff = parts.videoRerollOff;
     parts.hud = hud;
 }
 
