@@ -80,7 +80,7 @@ Object& AddBattleButton(Object& row, GamePlayPanelUI& hud) {
 
     // A button that is never usable keeps the touch from the one under it.
     const ButtonParts lock = TextButton(battle.object, "BattleLock", Fill(), "BATTLE", "icon_lock", Tone::Grey);
-    lock.button.SetEnabled(false);
+    lock.button.interactable = false;
     hud._battleBtnOff = lock.object;
     hud.hardLevelTextOff = AddHardTag(battle.object, theme::SoftInk);
     return battle.object;
