@@ -12,10 +12,13 @@ namespace app {
 
 using namespace engine;
 
-Application::Application(const ApplicationOptions& options) {
-    assets::SetFolder(options.assetsFolder);
+void UseAssets(const std::filesystem::path& folder) {
+    assets::SetFolder(folder);
     if (!assets::Exists("levels")) throw AssetError("The game's assets are not in " + assets::Folder().string());
+}
 
+Application::Application(const ApplicationOptions& options) {
+    UseAssets(options.assetsFolder);
     _storage = std::make_unique<platform::SqliteStorage>(options.saveFolder);
     _http = std::make_unique<platform::CurlHttpClient>();
     _world = std::make_unique<World>(WorldOptions{

@@ -23,6 +23,9 @@ struct ApplicationOptions {
     std::function<void()> beforeFirstScene;
 };
 
+/// Chooses the assets folder; empty for the build's own. Throws `AssetError` when the assets are not there.
+void UseAssets(const std::filesystem::path& folder);
+
 /// The whole game short of a window: the store, the network, the world and its scenes. The real window and `playtest`
 /// both drive one. Destroying it quits the game and commits the store.
 class Application {

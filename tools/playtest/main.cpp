@@ -1,7 +1,6 @@
-#include <cstdio>
-
 #include <CLI/CLI.hpp>
 
+#include "app/ScreenSize.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "playtest/Commands.h"
@@ -17,21 +16,14 @@ struct Arguments {
     bool succeeded = false;
 };
 
-engine::Vec2 ParseSize(const std::string& text) {
-    int width = 0, height = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d", &width, &height) != 2 || width < 1 || height < 1) {
-        throw CLI::ValidationError("--size", "expected WxH, such as 1080x1920");
-    }
-    return {width, height};
-}
-
 void AddCommonOptions(CLI::App& tool, Arguments& arguments) {
     SessionOptions& session = arguments.session;
     tool.add_option("--seed", session.seed, "Seed of the random streams");
     tool.add_option("--assets", session.assetsFolder, "Assets folder");
     tool.add_option("--save-dir", session.saveFolder, "Save folder (default: a throwaway one)");
     tool.add_option_function<std::string>(
-        "--size", [&](const std::string& text) { session.screenSize = ParseSize(text); }, "Screen size, WxH");
+        "--size", [&](const std::string& text) { session.screenSize = app::ParseScreenSize(text); },
+        "Screen size, WxH");
     tool.add_flag("--verbose", arguments.verbose, "Log messages as well as warnings and errors");
 }
 

@@ -35,6 +35,7 @@ void Batch::AddPicture(Vec3 centre, Vec3 right, Vec3 up, Rect uv, Vec4 color) {
 DrawList CollectDrawList() {
     Animator::PoseAll();
     DrawList list{.size = screen::Size()};
+    CollectCanvases(list.canvases);
     Light::All().ForEach([&](const Light& light) { list.daylight = light; });
     if (const Ref<Camera> camera = Camera::Main()) {
         list.background = camera->background;

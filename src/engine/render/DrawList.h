@@ -6,6 +6,7 @@
 
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/CanvasDrawList.h"
 
 namespace engine {
 
@@ -60,6 +61,7 @@ struct DrawList {
     View view;
     Daylight daylight;
     std::vector<Batch> batches;  ///< In the order to draw them.
+    CanvasDrawList canvases;
 };
 
 /// Poses the animated models and describes the present frame. Nothing that the rules read is changed.

@@ -8,6 +8,8 @@ DrawStats FrameRenderer::Draw(const engine::DrawList& list) {
     _stage.BeginScene(list.size);
     _scene.Paint(list, stats);
     _stage.BeginOverlay(stats);
+    _canvases.Paint(list.canvases.world, stats);
+    _canvases.Paint(list.canvases.screen, stats);
     _stage.End();
     return stats;
 }

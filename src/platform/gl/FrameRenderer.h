@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gl/CanvasPainter.h"
 #include "platform/gl/ScenePainter.h"
 #include "platform/gl/Stage.h"
 
@@ -19,6 +20,7 @@ public:
 private:
     Stage _stage;
     ScenePainter _scene;
+    CanvasPainter _canvases;
 };
 
 }  // namespace platform

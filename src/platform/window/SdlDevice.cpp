@@ -34,7 +34,8 @@ void SdlDevice::Vibrate(float strength, float seconds) {
 
 std::filesystem::path UserDataFolder(const std::string& application) {
     const SdlText folder(SDL_GetPrefPath(nullptr, application.c_str()), SDL_free);
-    if (!folder) throw std::runtime_error(fmt::format("no folder for saved games ({}); try --save-dir", SDL_GetError()));
+    if (!folder)
+        throw std::runtime_error(fmt::format("no folder for saved games ({}); try --save-dir", SDL_GetError()));
     return folder.get();
 }
 
