@@ -117,4 +117,8 @@ const std::vector<std::shared_ptr<const LevelInfo>>& All() {
     return World::State<Library>().levels;
 }
 
+void Replace(int level, LevelInfo record) {
+    World::State<Library>().levels.at(level - 1) = std::make_shared<const LevelInfo>(std::move(record));
+}
+
 }  // namespace game::LevelFiles

@@ -12,5 +12,7 @@ std::string NameOf(int level);
 LevelInfo Parse(std::string_view json, const std::string& name);
 /// From level 1 up to the last file, each proved playable. They are read once per run of the application.
 const std::vector<std::shared_ptr<const LevelInfo>>& All();
+/// Puts another record in a level's place, unchecked, until the application quits. It counts from the next scene load.
+void Replace(int level, LevelInfo record);
 
 }  // namespace game::LevelFiles
