@@ -36,6 +36,9 @@ CLI::App& AddCommand(CLI::App& tool, Arguments& arguments, const char* name, con
 }
 
 void AddCommands(CLI::App& tool, Arguments& a) {
+    AddCommand(tool, a, "bench", "Times the largest battle", [&] {
+        return RunBench(a.session, a.path);
+    }).add_option("--picture", a.path, "Also save the last frame as a PNG file");
     AddCommand(tool, a, "script", "Runs a file of steps", [&] { return RunScript(a.session, a.path); })
         .add_option("FILE", a.path)
         ->required();

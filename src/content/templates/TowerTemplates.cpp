@@ -13,7 +13,6 @@
 #include "game/towers/Cannon.h"
 #include "game/towers/Mortar.h"
 #include "game/towers/TeslaModule.h"
-#include "game/ui/LookAtCamera.h"
 
 namespace content {
 namespace {
@@ -22,6 +21,7 @@ constexpr Color Blaze = Color::Hex(0xffc23a);
 constexpr Color Lightning = Color::Hex(0x7de8ff);
 constexpr Color Cloud = Color::Hex(0xfff6e8);
 constexpr float Ground = RangeRingHeight - (BrickSink + BrickHeight);  // From a tower's foot.
+const Vec3 RestingTurn{0, 140, 0};  // Three-quarters towards the player, which shows the barrels best.
 const Curve Drop{{0, 0}, {0.5f, 0.3f}, {1, 1}};
 
 const MaterialPtr& Enamel() {
@@ -30,21 +30,21 @@ const MaterialPtr& Enamel() {
 }
 
 /// A bobbing label that starts hidden and faces the camera however the tower turns. Its first child may be scaled.
-Object& AddSign(Object& parent, std::string name, float height, std::string text, float width, Color color) {
+Object& AddSign(Object& parent, std::string name, float height, std::string text, Vec2 size, Color color) {
     Object& sign = parent.AddChild(std::move(name), Up * height);
     Object& bob = sign.AddChild("Size").AddChild("Bob");
     bob.Add<Animator>(SignBobClips());
-    Object& canvas = ui::WorldCanvas(bob, "Canvas", {}, {width, 64});
-    canvas.Add<LookAtCamera>();
-    ui::Picture(canvas, "Edge", ui::Fill(-5), "pill", White);
+    Object& canvas = ui::WorldCanvas(bob, "Canvas", {}, size);
+    canvas.Get<Canvas>()->faceCamera = true;
+    ui::Picture(canvas, "Edge", ui::Fill(-4), "pill", White);
     ui::Picture(canvas, "Face", ui::Fill(), "pill", color);
-    ui::Text(canvas, "Text", ui::Fill(14, 0, 14, 0), std::move(text), theme::TextS);
+    ui::Text(canvas, "Text", ui::Fill(9, 0, 9, 0), std::move(text), theme::TextS);
     sign.SetActive(false);
     return sign;
 }
 
 Object& AddTooFarSign(Object& tower, float height) {
-    return AddSign(tower, "TooFar", height, "<sprite=icon_warning> Too far", 210, theme::Red);
+    return AddSign(tower, "TooFar", height, "Too far", {122, 44}, theme::Red);
 }
 
 Object& AddBoostAura(Object& tower, float footHeight = 0) {
@@ -122,6 +122,7 @@ void AddMortarModel(Mortar& mortar) {
     const MortarModel& model = GetMortarModel();
     Object& visual = mortar.GetObject().AddChild("Visual");
     Object& barrel = AddModel(visual, "Barrel", model.cradle, {}, Enamel()).GetObject();
+    barrel.SetLocalEuler(RestingTurn);
     AddModel(visual, "Base", model.base, {}, Enamel());
     Object& mount = barrel.AddChild("Mount", model.trunnions);
     mount.SetLocalEuler({model.tilt, 0, 0});
@@ -207,13 +208,14 @@ void BuildTesla(Object& root) {
 
 Cannon& BuildCannon(Object& root) {
     Cannon& cannon = root.Add<Cannon>();
+    root.SetLocalEuler(RestingTurn);
     cannon.SetStats(TowerTable::Get().cannon);
     for (int level = 1; level <= Cannon::LevelCount; ++level) AddCannonLevel(cannon, level);
     cannon.boostParticles = {AddBoostAura(root)};
     cannon._rangePlane = root.AddChild("RangePlane");
     cannon.inactiveCannonText = AddTooFarSign(root, 3);
     cannon.MergeParent = root.AddChild("MergeParent", Up * 3.0f);
-    cannon.mergeText = AddSign(*cannon.MergeParent, "Merge", 0, "<sprite=icon_merge> Merge", 200, theme::Green);
+    cannon.mergeText = AddSign(*cannon.MergeParent, "Merge", 0, "<sprite=icon_merge> Merge", {170, 54}, theme::Green);
     return cannon;
 }
 

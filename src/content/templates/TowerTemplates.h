@@ -9,8 +9,8 @@ class Mortar;
 class TeslaModule;
 }  // namespace game
 
-/// The towers, and what a figure needs to carry them. Each fits a 2 x 2 brick, has its origin at its foot and looks
-/// along +z.
+/// The towers, and what a figure needs to carry them. Each fits a 2 x 2 brick, has its origin at its foot and fires
+/// along its own +z.
 namespace content {
 
 /// Builds a level-1 cannon on `root`, for a figure's template to call on a child of a brick.
