@@ -108,7 +108,7 @@ void Figure::ForgetCell() {
     _canPlace = false;
     _previousStartIndex = NoCell;
     BorderManager::ClearShowArea();
-    GamePlayPanelUI::Instance->CantMergeAlert();
+    GamePlayPanelUI::CantMergeAlert();
 }
 
 void Figure::EvaluateCell(Vec2i startIndex) {
@@ -119,7 +119,7 @@ void Figure::EvaluateCell(Vec2i startIndex) {
 
     if (MyPath::CanMerge(startIndex, this)) {
         BorderManager::ClearShowArea();
-        GamePlayPanelUI::Instance->MergeAlert();
+        GamePlayPanelUI::MergeAlert();
         return;
     }
     if (MyPath::IsInside(startIndex, *_area)) EvaluateInsideCell(startIndex);
@@ -127,7 +127,7 @@ void Figure::EvaluateCell(Vec2i startIndex) {
         BorderManager::ShowArea(startIndex, *_area, false);
         if (wasRegistered) MyPath::TryCreatePath(true);
     }
-    GamePlayPanelUI::Instance->CantMergeAlert();
+    GamePlayPanelUI::CantMergeAlert();
 }
 
 void Figure::EvaluateInsideCell(Vec2i startIndex) {

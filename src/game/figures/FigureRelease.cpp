@@ -124,7 +124,7 @@ void Figure::Drop() {
 }
 
 void Figure::FinishRelease() {
-    GamePlayPanelUI::Instance->CantMergeAlert();
+    GamePlayPanelUI::CantMergeAlert();
     IsSelected = false;
     EventsManager::FireOnFigureDragEnd();
 }
