@@ -24,7 +24,7 @@ Shared Looping(float seconds, std::vector<Track> tracks) {
 AnimationClip Walk() {
     const Vec3 rest{0};
     const Vec3 hop{0, 0.13f, 0};
-    const Vec3 ahead{0, 0, 0.26f};
+    const Vec3 ahead{0, 0, 0.17f};
     const Vec3 lifted{0, 0.16f, 0};
     AnimationClip clip;
     clip.tracks = {

@@ -16,6 +16,8 @@ constexpr Color Wood = Color::Hex(0x9a5a2c);
 constexpr Color Shadow = Color::Hex(0x3a2c4e);
 constexpr Color Gold = Color::Hex(0xffc629);
 
+/// Keeps the walls cream where the sun does not reach.
+constexpr float StoneGlow = 0.4f;
 constexpr float CornerOffset = 1.32f;
 constexpr float CornerRadius = 0.54f;
 constexpr float CornerHeight = 1.55f;
@@ -50,6 +52,7 @@ MeshKit Arch(float width, float height, Color color) {
 MeshKit Tower(float radius, float height, bool hasPole) {
     MeshKit kit;
     kit.Cone(radius * 1.06f, radius * 0.92f, height, Stone, 10).At(0, height / 2, 0).Gradient(ShadedStone);
+    kit.Glow(StoneGlow);
     kit.Cylinder(radius * 1.1f, 0.2f, Stone, 10).At(0, height - 0.1f, 0);
     kit.Cone(radius * 1.22f, 0, RoofHeight(radius), Roof, 10).At(0, height + RoofHeight(radius) / 2, 0);
     kit.Gradient(DeepRoof).Flat();
@@ -85,7 +88,7 @@ MeshKit Wall(bool breached) {
         kit.Box({0.5f, 0.4f, 0.4f}, ShadedStone, 0).Rough(0.08f, 5).At(-0.55f, 0.6f, 0);
         kit.Box({0.3f, 0.06f, 0.8f}, Wood, 0).Turn(-25, 20, 0).At(0.2f, 0.35f, -0.35f);
     } else {
-        kit.Gradient(ShadedStone);
+        kit.Gradient(ShadedStone).Glow(StoneGlow);
         for (const float x : {-0.52f, 0.0f, 0.52f}) kit.Slab({0.32f, 0.24f, 0.42f}, Stone, 0.04f).At(x, 1.1f, 0);
         kit.Add(Arch(0.92f, 0.94f, ShadedStone)).At(0, 0, -0.19f);
         kit.Add(Arch(0.7f, 0.83f, Wood)).At(0, 0, -0.23f);

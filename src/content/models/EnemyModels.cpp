@@ -18,7 +18,7 @@ constexpr float FaceTilt = -32;
 /// A scowling pair.
 MeshKit Eyes(float spacing, float radius, Color white = White) {
     MeshKit brow;
-    brow.Quad({radius * 2.3f, radius * 0.62f}, Dark).Turn(90, 0, 0);
+    brow.Quad({radius * 1.9f, radius * 0.5f}, Dark).Turn(90, 0, 0);
     MeshKit eye;
     eye.Dome(radius, white).Scale(1, 0.7f, 1.12f).Turn(90, 0, 0).At(spacing, 0, 0).Glow(0.45f);
     eye.Disc(radius * 0.52f, Dark, 8).Turn(90, 0, 0).At(spacing * 0.88f, -radius * 0.1f, radius * 0.72f);
@@ -146,7 +146,7 @@ MeshPtr EnemyBodyMesh(EnemyType type) {
 }
 
 MeshPtr EnemyFootMesh() {
-    static const MeshPtr foot = MeshKit().Dome(0.16f, Color::Hex(0x4a2f45), 6).Scale(1, 1.2f, 1.45f).Build();
+    static const MeshPtr foot = MeshKit().Dome(0.16f, Color::Hex(0x6b4040), 6).Scale(1.1f, 1.4f, 1.3f).Build();
     return foot;
 }
 

@@ -50,13 +50,13 @@ ParticleStyle RuinSmoke(float rate) {
     style.radius = 0.35f;
     style.coneAngle = 12;
     style.lifetime = {1.4f, 2};
-    style.speed = {1, 1.6f};
+    style.speed = {1.8f, 2.6f};
     style.drift = {0.35f, 0, 0};
     style.shape = ParticleShape::Smoke;
-    style.size = {0.8f, 1.3f};
+    style.size = {1.1f, 1.7f};
     style.sizeOverLife = {{0, 0.4f}, {1, 1.3f}};
     style.spin = {-40, 40};
-    style.startColor = Color::Hex(0x5c5566, 0.7f);
+    style.startColor = Color::Hex(0x3d3848, 0.8f);
     return style;
 }
 
@@ -88,9 +88,9 @@ Object& AddCastleLook(Object& site, std::string name, CastleState state) {
 }
 
 Image& AddHeartsBar(Object& site) {
-    Object& canvas = ui::WorldCanvas(site, "Hearts", {0.2f, 0.2f, -2.15f}, {150, 26});
+    Object& canvas = ui::WorldCanvas(site, "Hearts", {0.38f, 0.2f, -2.15f}, {150, 26});
     const ui::BarParts bar = ui::ProgressBar(canvas, "Frame", ui::Fill());
-    ui::Icon(bar.object, "Heart", ui::At(ui::MiddleLeft, {-6, 0}, {44, 44}), "icon_heart");
+    ui::Icon(bar.object, "Heart", ui::At(ui::MiddleLeft, {-17, 0}, {44, 44}), "icon_heart");
     return bar.fill;
 }
 

@@ -26,8 +26,8 @@ void AddLook(Enemy& enemy, float walkingSpeed) {
     model.SetLocalScale(size);
     enemy._skinnedMeshRenderer = {
         AddModel(model, "Body", EnemyBodyMesh(enemy._type), {}, enemy._defaultMaterial),
-        AddModel(model, "LeftFoot", EnemyFootMesh(), {-0.22f, 0, 0.08f}, enemy._defaultMaterial),
-        AddModel(model, "RightFoot", EnemyFootMesh(), {0.22f, 0, 0.08f}, enemy._defaultMaterial)};
+        AddModel(model, "LeftFoot", EnemyFootMesh(), {-0.22f, 0, 0.02f}, enemy._defaultMaterial),
+        AddModel(model, "RightFoot", EnemyFootMesh(), {0.22f, 0, 0.02f}, enemy._defaultMaterial)};
     enemy._animator = model.Add<Animator>(EnemyWaddle());
     // Small, quick enemies take more steps.
     enemy._animator->speed = 0.6f + 0.6f * walkingSpeed / size;

@@ -77,7 +77,8 @@ void Enemy::TakeRoute() {
     _pathPoints.assign(route.rbegin(), route.rend());
     _jump.reset();
     if (MyPath::IsPortalOnPath.at(pathIndex)) {
-        _jump = Jump{MyPath::Portal1Pos.at(pathIndex), MyPath::Portal2Pos.at(pathIndex)};
+        const Vec3 onGround(1, 0, 1);
+        _jump = Jump{MyPath::Portal1Pos.at(pathIndex) * onGround, MyPath::Portal2Pos.at(pathIndex) * onGround};
     }
 }
 
