@@ -62,7 +62,7 @@ MeshKit Skull() {
 }  // namespace
 
 MeshPtr TileModel() {
-    static const MeshPtr mesh = MeshKit().Slab({1.97f, 0.24f, 1.97f}, White, 0.07f).At(0, -0.12f, 0).Build();
+    static const MeshPtr mesh = MeshKit().Slab({2, 0.24f, 2}, White, 0.07f).At(0, -0.12f, 0).Build();
     return mesh;
 }
 

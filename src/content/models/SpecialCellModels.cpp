@@ -11,7 +11,7 @@ constexpr float FaceHeight = 0.25f;
 MeshKit Plate(Color frame, Color edge, Color middle) {
     MeshKit kit;
     kit.Slab({1.9f, 0.24f, 1.9f}, frame, 0.07f).At(0, 0.12f, 0);
-    kit.Disc(1.1f, edge, 4).RadialGradient(middle).Glow(0.7f).Turn(0, 45, 0).At(0, FaceHeight, 0);
+    kit.Disc(1.1f, edge, 4).RadialGradient(middle).Glow(0.7f).At(0, FaceHeight, 0);
     return kit;
 }
 

@@ -81,7 +81,7 @@ void BuildBoard(GameSceneParts& parts) {
     board._gate = GateTemplate();
     board.poisonSplash = PoisonPuddleTemplate();
     // Far lighter and far darker than any tile, for eyes that cannot tell green from red.
-    board._gridShowMaterial = Floor(Color::Hex(0x80b090), Color::Hex(0x48b060));
+    board._gridShowMaterial = Floor(Color::Hex(0x68a074), Color::Hex(0x38b850));
     board._gridShowMaterialCant = Floor(Color::Hex(0x901c28), Color::Hex(0x700810));
 
     board.hammerCell = AddHidden(root, "HammerMarker");

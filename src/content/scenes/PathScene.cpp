@@ -21,11 +21,11 @@ Object& AddDoor(Object& parent, std::string name, const MaterialPtr& material) {
     return door;
 }
 
-/// The two variants lean opposite ways, to stay on the screen at either side of a wide board.
+/// One variant hangs low and one high, so that neither hides a cell from the near or the far edge.
 void AddWaveLabels(Object& door) {
     Object& labels = door.AddChild("Labels");
-    for (const float lean : {-0.3f, 0.3f}) {
-        Object& sign = ui::WorldCanvas(labels, "Sign", {lean, 2.6f, 0.9f}, {150, 52});
+    for (const Vec3& place : {Vec3(0, 0.7f, -1.3f), Vec3(0, 2.6f, 1.2f)}) {
+        Object& sign = ui::WorldCanvas(labels, "Sign", place, {150, 52});
         auto& plate = ui::Picture(sign, "Plate", ui::Fill(), "pill", theme::Ink.WithAlpha(0.85f));
         ui::Text(plate.GetObject(), "Wave", ui::Fill(12, 0, 12, 0), "", theme::TextS);
     }

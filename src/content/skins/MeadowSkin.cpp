@@ -149,7 +149,7 @@ Skin MeadowSkin() {
         .apron = Color::Hex(0xd2b379),
         .glade = Color::Hex(0x80c956),
         .land = Land,
-        .laterDoor = Color::Hex(0xd5dbd8),
+        .laterDoor = Color::Hex(0xf2f5f8),
         .groundCover = GroundCover,
         .props = {{Oak, 3, 1.8f, true}, {Fir, 3, 1.5f, true}, {BerryBush, 2, 1}, {StonesAndToadstools, 1, 0.9f}},
         .obstacles = {Boulder, Stump},

@@ -1,6 +1,7 @@
 #include "game/levels/LevelRules.h"
 
 #include "game/levels/LevelMap.h"
+#include "game/paths/PathDrawer.h"
 
 namespace game::LevelRules {
 namespace {
@@ -104,6 +105,8 @@ private:
 
     void CheckWaves() {
         Require(!_level.WaveInfos.empty(), "WaveInfos", "needs at least one wave");
+        Require(std::ssize(_level.WaveInfos) <= PathDrawer::MaxWaves, "WaveInfos",
+                fmt::format("at most {} waves", PathDrawer::MaxWaves));
         std::vector<Vec2i> knownOnRim;
         ForEach(_level.WaveInfos, "WaveInfos", [&](const WaveInfo& wave, const std::string& field) {
             Require(wave.CoinsAmount >= 0, field + ".CoinsAmount", "must not be negative");
@@ -120,6 +123,8 @@ private:
 
     void CheckEntrances(const std::vector<Entrances>& entrances, const std::string& field) {
         if (entrances.empty()) return Require(false, field, "a wave needs an entrance");
+        Require(std::ssize(entrances) <= PathDrawer::MaxRoutes, field,
+                fmt::format("at most {} entrances", PathDrawer::MaxRoutes));
         const Entrances& first = entrances.front();
         ForEach(entrances, field, [&](const Entrances& entrance, const std::string& name) {
             const bool inside = LevelMap::IsOnBoard(_level, entrance.StartIndex);
