@@ -156,6 +156,14 @@ TEST_F(LevelFilesTest, TheContentCheckReadsTheOtherAssetsToo) {
                                              HasSubstr("sprites/broken.svg")));
 }
 
+TEST_F(LevelFilesTest, TheContentCheckWeighsTheTowers) {
+    auto towers = nlohmann::json::parse(std::ifstream(Path() / "towers.json"));
+    towers["Cannon"]["BulletSpeed"] = 1;
+    towers["Tesla"]["Damage"] = 0.1;
+    Write("towers.json", towers.dump());
+    EXPECT_THAT(ContentFaults(), ElementsAre(HasSubstr("does not outrun"), HasSubstr("Tesla.Damage: is no step up")));
+}
+
 }  // namespace
 
 }  // namespace game

@@ -53,6 +53,9 @@ TEST_F(RewardedVideoTest, ClosingEarlyOnlyClosesAndKeepsAWindowsPause) {
     StartLevel(5);
     Time::SetScale(0);
     ASSERT_TRUE(Ask());
+    Play("drag slot:0 cell:4,4");
+    EXPECT_THAT(playtest::DescribeGame()["figures"], testing::IsEmpty());
+    EXPECT_THAT(playtest::DescribeGame()["panels"].dump(), testing::HasSubstr("VideoCard"));
     Play("tap VideoClose\nwait 4");
     EXPECT_EQ(heard, "started closed:0 ");
 }

@@ -22,6 +22,30 @@ namespace {
 
 using namespace content;
 
+/// The fastest that an enemy ever runs is on levels 2 and 3.
+constexpr float LessonSpeedFactor = 1.5f;
+
+void CheckBulletsOutrunEnemies() {
+    const float bulletSpeed = TowerTable::Load().bulletSpeed;
+    for (const auto& [type, enemy] : BattleTables::LoadEnemies()) {
+        if (bulletSpeed > enemy.Speed * LessonSpeedFactor) continue;
+        throw AssetError("towers.json", "Cannon.BulletSpeed",
+                         fmt::format("does not outrun {}", NamesOf(type).at(static_cast<int>(type))));
+    }
+}
+
+/// By damage a second: the mortar's on one enemy, the coil's along its chain. A cannon has a barrel for each level.
+void CheckHeavyTowersOutgunCannons() {
+    const TowerTable towers = TowerTable::Load();
+    const CannonStats& cannon = towers.cannon;
+    const float bestCannon = static_cast<float>(cannon.Damage.size()) * cannon.Damage.back() * cannon.Speed.back();
+    const auto require = [&](float damagePerSecond, const char* field) {
+        if (damagePerSecond <= bestCannon) throw AssetError("towers.json", field, "is no step up from the best cannon");
+    };
+    require(towers.mortar.damage / towers.mortar.cooldown, "Mortar.Damage");
+    require(towers.tesla.damage * static_cast<float>(towers.tesla.chainCount) / towers.tesla.cooldown, "Tesla.Damage");
+}
+
 /// The tables that check themselves as they are loaded.
 const std::map<std::string, void (*)()> Tables{
     {"table.json", [] { TableTuning::Load(); }},           {"difficulty.json", [] { BattleTables::LoadDifficulty(); }},
@@ -91,9 +115,14 @@ ContentReport CheckContent(bool partial) {
         Append(report, FigureFaults(kinds));
         Append(report, CampaignFaults(campaign, kinds));
     });
+    const std::size_t faultsBeforeTables = report.faults.size();
     for (const auto& [file, load] : Tables) {
         files.erase(file);
         Try(report, file, load);
+    }
+    if (report.faults.size() == faultsBeforeTables) {
+        Try(report, "towers.json", CheckBulletsOutrunEnemies);
+        Try(report, "towers.json", CheckHeavyTowersOutgunCannons);
     }
     for (const std::string& file : files) Try(report, file, [&] { CheckOtherFile(file); });
     return report;

@@ -15,6 +15,7 @@
 #include "game/towers/AttackModule.h"
 #include "game/ui/GamePlayPanelUI.h"
 #include "playtest/Targets.h"
+#include "services/local/VideoCard.h"
 #include "services/time/TimeManager.h"
 #include "services/windows/Window.h"
 
@@ -74,6 +75,7 @@ json OpenPanels() {
         for (const Ref<UIPanel>& panel : root->GetAllInChildren<UIPanel>()) {
             if (panel->IsOpen()) names.push_back(panel->GetObject().name);
         }
+        if (root->Get<VideoCard>() && root->IsActiveSelf()) names.push_back(root->name);
         for (const Ref<Window>& window : root->GetAllInChildren<Window>()) {
             if (window->Opened) names.push_back(window->GetObject().name);
         }

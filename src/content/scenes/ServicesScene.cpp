@@ -22,7 +22,7 @@ FeedbackPlayer& BuildFeedback(Object& canvas, const std::string& name, Color col
 void BuildFeedbacks(const GameSceneParts& parts) {
     Object& canvas = ui::ScreenCanvas("Feedbacks", ui::Order::Effects);
     auto& manager = canvas.Add<FeedbacksManager>();
-    manager._OnGetDamage = BuildFeedback(canvas, "DamageFlash", Color::Hex(0xf01e28), parts);
+    manager._OnGetDamage = BuildFeedback(canvas, "DamageFlash", Color::Hex(0xff1030), parts);
     manager._OnLevel2Booster = BuildFeedback(canvas, "BoosterFlash", theme::Yellow, parts);
     manager._OnLevel2Booster->shakeStrength = 0.15f;
     manager._OnLevel2Booster->flashAlpha = 0.45f;

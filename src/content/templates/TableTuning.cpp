@@ -12,7 +12,7 @@ TableTuning TableTuning::Load() {
     const auto price = [](const JsonValue& value) { return value.Int(0, 100000); };
 
     TableTuning tuning;
-    tuning.FigureCoinCost = price(file["FigureCoinCost"]);
+    tuning.FigureCoinCost = file["FigureCoinCost"].Int(1, 100000);
     tuning.Level2After = file["Level2After"].Int(1, 1000);
     tuning.Level3After = file["Level3After"].Int(tuning.Level2After + 1, 1001);
     tuning.BoosterPrices = {price(boosters["NewBlock"]), price(boosters["CannonBoost"]), price(boosters["Freeze"]),

@@ -16,7 +16,7 @@ public:
     Ref<CameraBrain> shaken;
     float shakeStrength = 0.3f;  ///< World units.
     Ref<Image> flash;            ///< Enabled only while it is seen.
-    float flashAlpha = 0.6f;
+    float flashAlpha = 0.85f;
 
     void PlayFeedbacks();
 
