@@ -61,13 +61,13 @@ void AddShine(Booster& booster) {
     shine.travel = ButtonSize * 0.75f;
 }
 
-/// The count and the three overlays. The grey ones are disabled buttons, which swallow a tap.
+/// The count and the three overlays. The grey ones are unusable buttons, which swallow a tap.
 void AddOverlays(Booster& booster, const BoosterLook& look) {
     Object& button = booster.GetObject();
     const auto cover = [&](const char* name) -> Object& {
         const ui::ButtonParts grey = ui::TileButton(button, name, ui::Fill(), look.icon, ui::Tone::Grey);
-        grey.button.SetEnabled(false);
-        grey.icon->color = theme::Grey.WithAlpha(0.6f);
+        grey.button.interactable = false;
+        grey.icon->color.a = 0.6f;
         return Hidden(grey.object);
     };
 

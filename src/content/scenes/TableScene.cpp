@@ -85,7 +85,7 @@ void AddSlots(TableController& table, SmoothLayoutManager& layout, Object& conta
 
 NextItemHolder& AddHolder(GameSceneParts& parts) {
     Object& object = parts.table->AddChild("NextItemHolder", Right * HolderX);
-    Object& stand = object.AddChild("Stand", {1.35f, 0, -0.6f});
+    Object& stand = object.AddChild("Stand", {1.2f, 0, -0.6f});
     // Before that the table is centred on the screen, and the stand would be cut in half by its edge.
     stand.SetActive(LevelData::Level() >= FiguresSpawner::FirstDealtLevel);
     AddTrays(parts, stand, {3.7f, 4.2f});
@@ -102,6 +102,7 @@ NextItemHolder& AddHolder(GameSceneParts& parts) {
 ui::ButtonParts AddOffCover(ui::ButtonParts button) {
     ui::ButtonParts cover =
         ui::TextButton(button.object, button.object.name + "Off", ui::Fill(), "", {}, ui::Tone::Grey);
+    cover.button.interactable = false;
     cover.object.SetAsFirstSibling();
     cover.object.SetActive(false);
     return cover;
@@ -122,7 +123,6 @@ void AddRerollButtons(GameSceneParts& parts, TableController& table) {
     ui::Icon(paid.object, "Coin", ui::At(ui::MiddleLeft, {126, 7}, {46, 46}), "icon_coin");
     paid.button.OnClick.Add(&table, [&table] { table.RerollBtn(false); });
     const ui::ButtonParts paidOff = AddOffCover(paid);
-    paidOff.button.OnClick.Add(&table, [] { GamePlayPanelUI::Instance->NotEnough(); });
 
     const ui::ButtonParts video = add("VideoReroll", 375, ui::Tone::Purple);
     ui::Icon(video.object, "Video", ui::At(ui::MiddleRight, {-92, 7}, {88, 88}), "icon_video");
@@ -132,8 +132,8 @@ void AddRerollButtons(GameSceneParts& parts, TableController& table) {
     parts.rerollOff = state.paidOff = paidOff.object;
     parts.rerollPrice =
         ui::Text(paid.object, "Price", ui::Fill(150, 14, 20, 0), std::to_string(Constants::InitialPriceFigures));
-    parts.videoRerollButton = video.object;
-    parts.videoRerollOff = state.videoOff = AddOffCover(video).object;
+    parts.videoRerollButton = state.video = video.object;
+    parts.videoRerollOff = AddOffCover(video).object;
 }
 
 }  // namespace

@@ -164,7 +164,8 @@ void AddLook(TableSensor& slot) {
 }  // namespace
 
 TableSensor& AddSlot(Object& row, std::string name) {
-    Object& object = ui::Node(row, std::move(name), ui::At(ui::Center, {}, SlotSize));
+    // Anchored as the row will anchor it, or a slot would jump when it is first opened.
+    Object& object = ui::Node(row, std::move(name), ui::At(ui::TopLeft, {}, SlotSize));
     auto& slot = object.Add<TableSensor>();
     slot.Rect = RectTransform::Of(object);
     slot.MoveInfo = object.Add<SmoothMoveInfo>();

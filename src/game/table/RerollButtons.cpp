@@ -8,6 +8,12 @@
 #include "game/table/TableSensor.h"
 
 namespace game {
+namespace {
+
+/// A slot that is about to be refilled by a deal or by the holder is not empty for longer than this.
+constexpr float RefillSeconds = 0.5f;
+
+}  // namespace
 
 void RerollButtons::Start() {
     _offered = FiguresSpawner::DealsAtStart();
@@ -23,7 +29,9 @@ void RerollButtons::LateUpdate() {
     if (!_offered) return;
     const auto isFree = [](Ref<TableSensor> slot) { return slot->IsEmpty && !slot->IsFigureInHand(); };
     paidOff->SetActive(!MoneyData::IsEnough(TableController::FiguresPrices));
-    videoOff->SetActive(std::ranges::none_of(TableController::Instance->FigureSpawnPointsList(), isFree));
+    const bool vacant = std::ranges::any_of(TableController::Instance->FigureSpawnPointsList(), isFree);
+    _vacantSeconds = vacant ? _vacantSeconds + Time::Delta() : 0;
+    video->SetActive(_vacantSeconds > RefillSeconds);
 }
 
 }  // namespace game

@@ -5,18 +5,20 @@
 namespace game {
 
 /// Offers the two rerolls while the supply stocks the table: not during a wave, and not while a lesson deals the
-/// figures, since a reroll would throw those away. Each is covered by an overlay while it cannot be had.
+/// figures, since a reroll would throw those away. The paid one is covered while the coins fall short; the video one
+/// appears when a main slot stays empty.
 class RerollButtons : public Component {
 public:
     Ref<Object> buttons;
     Ref<Object> paidOff;
-    Ref<Object> videoOff;
+    Ref<Object> video;
 
 private:
     void Start() override;
     void LateUpdate() override;
 
     bool _offered = false;
+    float _vacantSeconds = 0;
 };
 
 }  // namespace game
