@@ -28,6 +28,9 @@ void BuildGameScene() {
 
     // The interface
     BuildHud(parts);
+    BuildSettings(parts);
+    BuildWinPanel(parts);
+    BuildLosePanels(parts);
     BuildViews(parts);
     BuildScreenLayouts(parts);
 

@@ -22,8 +22,9 @@ struct GameSceneParts {
     Ref<GameManager> gameManager;
     Ref<EnemySpawner> spawner;
     Ref<GamePlayPanelUI> hud;
-    Ref<Object> topBar;  ///< Its top left corner is kept free for the settings button.
+    Ref<Object> topBar;
     Ref<Object> battleButton;
+    Ref<Button> settingsButton;
     Ref<TutorialManager> tutorial;
     Ref<Camera> camera;
     Ref<CameraBrain> cameraBrain;
@@ -61,6 +62,9 @@ void BuildTable(GameSceneParts& parts);
 void BuildBoosters(GameSceneParts& parts);
 
 void BuildHud(GameSceneParts& parts);
+void BuildSettings(GameSceneParts& parts);
+void BuildWinPanel(GameSceneParts& parts);
+void BuildLosePanels(GameSceneParts& parts);
 void BuildViews(GameSceneParts& parts);
 /// After everything that adds to the top bar.
 void BuildScreenLayouts(GameSceneParts& parts);

@@ -1,5 +1,6 @@
 #include "content/clips/HudClips.h"
 #include "content/scenes/GameSceneParts.h"
+#include "content/ui/Modal.h"
 #include "content/ui/Popup.h"
 #include "game/analytics/PelkoEvents.h"
 #include "game/ui/AllMechanicsUsedAlertManager.h"
@@ -18,11 +19,6 @@ using namespace ui;
 
 constexpr int MaxWaves = 20;
 constexpr float TopRowY = -88;
-
-Object& Hidden(Object& object) {
-    object.SetActive(false);
-    return object;
-}
 
 void AddCoinCounter(Object& bar, GamePlayPanelUI& hud) {
     const CounterParts coins = Counter(bar, "Coins", At(TopRight, {-140, TopRowY}, {220, 80}), "icon_coin");
@@ -126,14 +122,11 @@ const Box NoticeButton = At(Bottom, {0, 135}, {420, theme::ButtonHeight});
 template <class Closer>
 Object& AddNotice(Object& canvas, const std::string& name, std::string title, std::string icon, std::string text,
                   Closer& closer, void (Closer::*close)()) {
-    Object& notice = Node(canvas, name);
+    const auto [notice, panel] = Modal(canvas, name, NoticeSize, std::move(title), Tone::Orange);
     notice.Add<UIPanel>()._mainPanel = notice;
-    Backdrop(notice);
-    Object& panel = Panel(notice, "Panel", At(Center, {}, NoticeSize), std::move(title), Tone::Orange).object;
-    panel.Add<PopIn>();
     FillNotice(panel, std::move(icon), std::move(text));
     TextButton(panel, name + "Ok", NoticeButton, "GOT IT", "icon_check").button.OnClick.Add(&closer, close);
-    return Hidden(notice);
+    return notice;
 }
 
 void AddNotices(GamePlayPanelUI& hud) {

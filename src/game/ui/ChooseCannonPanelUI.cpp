@@ -2,10 +2,27 @@
 
 #include "game/figures/BrickFigure.h"
 #include "game/figures/Figure.h"
+#include "game/flow/EventsManager.h"
+#include "services/time/TimeManager.h"
 #include "game/towers/Mortar.h"
 #include "game/towers/TeslaModule.h"
 
 namespace game {
+
+void ChooseCannonPanelUI::OnCreate() {
+    Instance = this;
+    EventsManager::OnLevel5Cannon.Add(this, &ChooseCannonPanelUI::Open);
+}
+
+void ChooseCannonPanelUI::Open() {
+    UIPanel::Open();
+    TimeManager::Pause();
+}
+
+void ChooseCannonPanelUI::Close() {
+    UIPanel::Close();
+    TimeManager::Resume();
+}
 
 void ChooseCannonPanelUI::SpawnNewCannon(Ref<game::Figure> figure, Ref<BrickFigure> brick) {
     Figure = figure;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Prelude.h"
+#include "game/ui/UIPanel.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ class Mortar;
 class TeslaModule;
 
 /// The choice of a tower for a figure that has reached level 5 and lost its main cannon.
-class ChooseCannonPanelUI : public Component {
+class ChooseCannonPanelUI : public UIPanel {
 public:
     static inline Ref<ChooseCannonPanelUI> Instance;
 
@@ -19,11 +19,16 @@ public:
 
     /// Names the place of the next tower, and does nothing else.
     void SpawnNewCannon(Ref<game::Figure> figure, Ref<BrickFigure> brick);
+    /// The game clock stands still until the choice is made.
+    void Open() override;
+    void Close() override;
+    void SelectedMorter() { SpawnMortar(); }
+    void SelectedTeslaTower() { SpawnZapTower(); }
     void SpawnMortar();
     void SpawnZapTower();
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
 
     Ref<game::Figure> Figure;
     Ref<BrickFigure> Brick;
