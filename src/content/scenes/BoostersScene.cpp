@@ -1,7 +1,7 @@
 #include "content/scenes/GameSceneParts.h"
 #include "content/templates/TableTuning.h"
 #include "content/templates/TowerTemplates.h"
-#include "content/ui/UiKit.h"
+#include "content/ui/Modal.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
@@ -40,11 +40,6 @@ constexpr float ButtonSize = 160;
 constexpr float ButtonPitch = 215;
 const ui::Box CornerBadge = ui::At(ui::TopRight, {-12, -12}, {68, 68});
 
-Object& Hidden(Object& object) {
-    object.SetActive(false);
-    return object;
-}
-
 /// Plays from the start whenever the object is activated, also while the game is paused.
 void PlayOnShow(Object& object, float seconds, std::vector<AnimationClip::Track> tracks) {
     const AnimationClip clip{.length = seconds, .loop = false, .tracks = std::move(tracks)};
@@ -68,7 +63,7 @@ void AddOverlays(Booster& booster, const BoosterLook& look) {
         const ui::ButtonParts grey = ui::TileButton(button, name, ui::Fill(), look.icon, ui::Tone::Grey);
         grey.button.interactable = false;
         grey.icon->color.a = 0.6f;
-        return Hidden(grey.object);
+        return ui::Hidden(grey.object);
     };
 
     booster.offBooster = cover("Off");
@@ -79,7 +74,7 @@ void AddOverlays(Booster& booster, const BoosterLook& look) {
     Button& add = ui::TapArea(button, fmt::format("Add{}", look.name));
     ui::Badge(add.GetObject(), "Plus", CornerBadge, "+", ui::Tone::Green);
     add.OnClick.Add(&booster, &Booster::OnClickAddIcon);
-    booster.addIcon = Hidden(add.GetObject());
+    booster.addIcon = ui::Hidden(add.GetObject());
 
     booster.lockedImg = cover("Locked");
     booster.lockedImg->Find("Icon")->SetActive(false);
@@ -90,7 +85,7 @@ void AddOverlays(Booster& booster, const BoosterLook& look) {
 }
 
 void AddRefillPanel(Booster& booster, const BoosterLook& look, Object& canvas) {
-    Object& screen = Hidden(ui::Node(canvas, fmt::format("{}Refill", look.name)));
+    Object& screen = ui::Hidden(ui::Node(canvas, fmt::format("{}Refill", look.name)));
     ui::Backdrop(screen);
     Object& panel = ui::Panel(screen, "Panel", ui::At(ui::Center, {0, 40}, {820, 900}), look.title).object;
     PlayOnShow(screen, 0.25f, {{"Panel", Channel::Scale, {{0, Vec3(0.7f)}, {0.25f, Vec3(1), Ease::OutBack}}}});
@@ -119,19 +114,19 @@ void AddRefillArrival(Booster& booster, const BoosterLook& look, Object& canvas,
     const std::vector<AnimationClip::Key> swell{
         {0, Vec3(0)}, {0.35f, Vec3(1), Ease::OutBack}, {1, Vec3(1)}, {1.3f, Vec3(0.3f)}};
     Image& rays = ui::Picture(canvas, "RefillRays", ui::At(ui::Bottom, stage, {700, 700}), "rays", theme::Yellow);
-    booster.rewardPanel = Hidden(rays.GetObject());
+    booster.rewardPanel = ui::Hidden(rays.GetObject());
     PlayOnShow(
         rays.GetObject(), 1.3f,
         {{"", Channel::Scale, swell}, {"", Channel::Rotation, {{0, Vec3(0)}, {1.3f, {0, 0, -60}, Ease::Linear}}}});
 
-    booster._boosterIcon = Hidden(ui::Node(canvas, "RefillPrize", ui::At(ui::Bottom, stage, {360, 360})));
+    booster._boosterIcon = ui::Hidden(ui::Node(canvas, "RefillPrize", ui::At(ui::Bottom, stage, {360, 360})));
     ui::Icon(*booster._boosterIcon, "Icon", ui::Fill(), look.icon);
     PlayOnShow(*booster._boosterIcon, 1.3f,
                {{"Icon", Channel::Scale, swell},
                 {"Icon", Channel::Position, {{1, Vec3(0)}, {1.3f, Vec3(buttonPlace - stage, 0), Ease::InQuad}}}});
 
     booster.particle =
-        Hidden(ui::Picture(booster.GetObject(), "Flash", ui::Fill(-70), "rays", theme::Yellow).GetObject());
+        ui::Hidden(ui::Picture(booster.GetObject(), "Flash", ui::Fill(-70), "rays", theme::Yellow).GetObject());
     PlayOnShow(*booster.particle, 0.45f,
                {{"", Channel::Scale, {{0, Vec3(0.4f)}, {0.15f, Vec3(1.1f), Ease::OutQuad}, {0.45f, Vec3(0)}}}});
 }
@@ -153,12 +148,12 @@ Booster& AddButton(Object& canvas, BoostersManager& manager, const BoosterLook& 
 /// They stand where the battle button was before the wave.
 void AddCountdowns(BoostersManager& manager, Object& canvas) {
     const auto box = [](float width) { return ui::At(ui::Bottom, {0, 330}, {width, 100}); };
-    manager.timerBg1 = Hidden(ui::Picture(canvas, "OneTimer", box(320), "pill", theme::Dim).GetObject());
-    manager.timerBg2 = Hidden(ui::Picture(canvas, "TwoTimers", box(600), "pill", theme::Dim).GetObject());
+    manager.timerBg1 = ui::Hidden(ui::Picture(canvas, "OneTimer", box(320), "pill", theme::Dim).GetObject());
+    manager.timerBg2 = ui::Hidden(ui::Picture(canvas, "TwoTimers", box(600), "pill", theme::Dim).GetObject());
     auto& row = ui::Node(canvas, "Timers", box(560)).Add<SHorizontalLayoutGroup>();
     row.Animate = false;
     const auto add = [&row](const char* icon, Ref<Object>& object, Ref<Label>& text) {
-        object = Hidden(ui::Node(row.GetObject(), "Timer"));
+        object = ui::Hidden(ui::Node(row.GetObject(), "Timer"));
         ui::Icon(*object, "Icon", ui::At(ui::Center, {-85, 0}, {84, 84}), icon);
         text = ui::Text(*object, "Time", ui::At(ui::Center, {45, 0}, {160, 70}), "");
     };
@@ -167,7 +162,7 @@ void AddCountdowns(BoostersManager& manager, Object& canvas) {
 }
 
 Animator& AddBoostAlert(Object& canvas) {
-    Object& alert = Hidden(ui::Node(canvas, "BoostAlert", ui::At(ui::Top, {0, -480}, {720, 150})));
+    Object& alert = ui::Hidden(ui::Node(canvas, "BoostAlert", ui::At(ui::Top, {0, -480}, {720, 150})));
     ui::Ribbon(alert, "Banner", ui::Fill(), "RAPID FIRE!", ui::Tone::Orange);
     const AnimationClip gone{.tracks = {{"Banner", Channel::Scale, {{0, Vec3(0)}}}}};
     const AnimationClip pop{
@@ -183,7 +178,7 @@ Animator& AddBoostAlert(Object& canvas) {
 
 /// Frost around the screen, and snow over each quarter of the board.
 void AddFreeze(BoostersManager& manager) {
-    manager.freezeEffect = Hidden(manager.GetObject().AddChild("FreezeEffect"));
+    manager.freezeEffect = ui::Hidden(manager.GetObject().AddChild("FreezeEffect"));
     Object& frost = ui::ScreenCanvas("Frost", ui::Order::Hud);
     frost.Get<Canvas>()->sortingOrder -= 1;
     frost.SetParent(manager.freezeEffect);

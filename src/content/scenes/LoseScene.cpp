@@ -36,7 +36,8 @@ RevivePanelUi& BuildRevivePanel() {
     Icon(modal.panel, "Heart", At(Top, {0, -250}, {240, 240}), "icon_heart");
     revive.waveCount = AddResult(modal.panel, 0, "icon_flag", "Waves held");
     AddReviveButton(modal.panel, revive, 480);
-    TextButton(modal.panel, "GiveUp", ButtonAt(310), "TRY AGAIN", "icon_restart").button.OnClick.Add(&revive, &RevivePanelUi::Restart);
+    TextButton(modal.panel, "GiveUp", ButtonAt(310), "TRY AGAIN", "icon_restart")
+        .button.OnClick.Add(&revive, &RevivePanelUi::Restart);
     TextButton(modal.panel, "NoThanks", ButtonAt(140), "NO THANKS", "icon_close", Tone::Grey)
         .button.OnClick.Add(&revive, &RevivePanelUi::NoThanks);
     return revive;
@@ -55,17 +56,21 @@ void BuildLosePanels(GameSceneParts& parts) {
     lose._killedEnemyCountText = AddResult(modal.panel, 195, "icon_swords", "Enemies faced");
 
     const CounterParts coins = Counter(modal.panel, "Purse", At(TopRight, {-160, -170}, {200, 72}), "icon_coin");
-    coins.label.GetObject().Add<TextFollower>().followedLabel = parts.hud->_coinHolderTransform->Parent()->GetInChildren<Label>();
+    coins.label.GetObject().Add<TextFollower>().followedLabel =
+        parts.hud->_coinHolderTransform->Parent()->GetInChildren<Label>();
     lose._coinText = coins.label;
     lose.coinHolder = coins.object;
 
     // The revive button covers it for as long as there is one.
     Paragraph(modal.panel, "Advice", ButtonAt(310), "A longer maze gives your cannons more time.", theme::TextS);
-    lose.revive1 = Paragraph(modal.panel, "Offer", At(Bottom, {0, 460}, {760, 80}), "Fight on with 10 <sprite=icon_heart>").GetObject();
+    lose.revive1 =
+        Paragraph(modal.panel, "Offer", At(Bottom, {0, 460}, {760, 80}), "Fight on with 10 <sprite=icon_heart>")
+            .GetObject();
     lose.revive2 = Node(modal.panel, "SecondOffer");
     lose.revive3 = Node(modal.panel, "ThirdOffer");
     lose.reviveBtn = AddReviveButton(modal.panel, revive, 310);
-    TextButton(modal.panel, "TryAgain", ButtonAt(140), "TRY AGAIN", "icon_restart").button.OnClick.Add(&lose, &LosePanelUi::Restart);
+    TextButton(modal.panel, "TryAgain", ButtonAt(140), "TRY AGAIN", "icon_restart")
+        .button.OnClick.Add(&lose, &LosePanelUi::Restart);
 }
 
 }  // namespace content

@@ -42,7 +42,8 @@ void BuildSettings(GameSceneParts& parts) {
     TextButton(modal.panel, "CloseSettings", At(Bottom, {185, 150}, size), "PLAY", "icon_play")
         .button.OnClick.Add(&settings, &SettingPanelUI::Close);
 
-    parts.settingsButton = IconButton(*parts.topBar, "Settings", At(TopLeft, {86, -88}, Vec2(theme::IconButtonSize)), "icon_gear").button;
+    parts.settingsButton =
+        IconButton(*parts.topBar, "Settings", At(TopLeft, {86, -88}, Vec2(theme::IconButtonSize)), "icon_gear").button;
     parts.settingsButton->OnClick.Add(&settings, &SettingPanelUI::Open);
     settings.opener = parts.settingsButton;
 }

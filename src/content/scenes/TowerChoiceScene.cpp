@@ -22,7 +22,8 @@ void AddOffer(Object& panel, float x, const Offer& offer, ChooseCannonPanelUI& c
     Picture(card, "Glow", At(Top, {0, -180}, {380, 380}), "rays", White);
     Icon(card, "Picture", At(Top, {0, -180}, {290, 290}), offer.icon);
     Paragraph(card, "Description", At(Top, {0, -440}, {360, 170}), offer.description, theme::TextS);
-    Button& button = TextButton(card, offer.control, At(Bottom, {0, 100}, {360, 136}), offer.title, "icon_check", offer.tone).button;
+    Button& button =
+        TextButton(card, offer.control, At(Bottom, {0, 100}, {360, 136}), offer.title, "icon_check", offer.tone).button;
     button.OnClick.Add(&choice, offer.choose);
     button.OnClick.Add(&choice, &ChooseCannonPanelUI::Close);
 }
@@ -37,8 +38,8 @@ void BuildTowerChoice(GameSceneParts& /*parts*/) {
     choice._mortar = MortarTemplate();
     choice.Tesla = TeslaTemplate();
     AddOffer(modal.panel, -220,
-             {"ChooseMortar", "MORTAR", "icon_mortar", "Lobs heavy shells that blast whole crowds from afar.", Tone::Orange,
-              &ChooseCannonPanelUI::SelectedMorter},
+             {"ChooseMortar", "MORTAR", "icon_mortar", "Lobs heavy shells that blast whole crowds from afar.",
+              Tone::Orange, &ChooseCannonPanelUI::SelectedMorter},
              choice);
     AddOffer(modal.panel, 220,
              {"ChooseTesla", "TESLA", "icon_tesla", "Strikes the enemies around it with lightning.", Tone::Blue,

@@ -20,7 +20,8 @@ constexpr float FieldWidth = 136;
 Object& AddConfetti(Object& screen, float x, float aimDegrees) {
     constexpr std::array colors{theme::Yellow, theme::Red, theme::Blue, theme::Green, theme::Purple, White};
     Object& burst = Node(screen, "Confetti", At(Center, {x, -500}, {}));
-    for (std::size_t i = 0; i < 42; ++i) Picture(burst, "Paper", At(Center, {}, {20, 34}), {}, colors[i % colors.size()]);
+    for (std::size_t i = 0; i < 42; ++i)
+        Picture(burst, "Paper", At(Center, {}, {20, 34}), {}, colors[i % colors.size()]);
     burst.Add<Confetti>().aimDegrees = aimDegrees;
     return burst;
 }
@@ -29,8 +30,8 @@ void AddTrophy(Object& panel) {
     Object& stage = Node(panel, "Stage", At(Top, {0, -260}, {}));
     Picture(stage, "Rays", At(Center, {}, {460, 460}), "rays", theme::Yellow);
     Icon(stage, "Trophy", At(Center, {}, {260, 260}), "icon_trophy");
-    const AnimationClip shine{
-        .length = 12, .tracks = {{"Rays", Rotation, {{0, Vec3(0)}, {12, {0, 0, -360}, Ease::Linear}}}}};
+    const AnimationClip shine{.length = 12,
+                              .tracks = {{"Rays", Rotation, {{0, Vec3(0)}, {12, {0, 0, -360}, Ease::Linear}}}}};
     stage.Add<Animator>(std::make_shared<AnimatorController>(AnimatorController{.states = {{"Shine", shine}}}));
 }
 
@@ -40,7 +41,8 @@ AnimationClip Sweep() {
     constexpr float SecondsPerField = 0.16f;
     const Vec3 edge = Right * (FieldWidth * Count / 2);
     AnimationClip clip{.length = 2 * Count * SecondsPerField};
-    clip.tracks = {{"Pointer", Position, {{0, -edge}, {clip.length / 2, edge, Ease::Linear}, {clip.length, -edge, Ease::Linear}}}};
+    clip.tracks = {
+        {"Pointer", Position, {{0, -edge}, {clip.length / 2, edge, Ease::Linear}, {clip.length, -edge, Ease::Linear}}}};
     for (int i = 0; i < 2 * Count; ++i) {
         clip.events.push_back({i * SecondsPerField, std::to_string(Multipliers[i < Count ? i : 2 * Count - 1 - i])});
     }
@@ -62,7 +64,8 @@ Object& AddMultiplier(Object& panel, WinPanelUI& win) {
     handler._onMultiplierChanged.Add(&win, &WinPanelUI::OnMultiplierValueChange);
     win._animator = bar.Add<Animator>(
         std::make_shared<AnimatorController>(AnimatorController{.states = {{"Sweep", Sweep(), "Speed"}}}));
-    win._animator->OnClipEvent.Add(&handler, [&handler](const std::string& factor) { handler.OnMultiplierCanged(std::stof(factor)); });
+    win._animator->OnClipEvent.Add(
+        &handler, [&handler](const std::string& factor) { handler.OnMultiplierCanged(std::stof(factor)); });
     return bar;
 }
 
@@ -76,7 +79,8 @@ void AddVideoOffers(Object& panel, WinPanelUI& win, bool shown) {
     TextButton(*win._rewardsBtn, "DoubleReward", Fill(), "DOUBLE", "icon_video", Tone::Purple)
         .button.OnClick.Add(&win, &WinPanelUI::DoubleRewarded);
 
-    const ButtonParts multiply = TextButton(offers, "MultiplyReward", At(Top, {195, -830}, size), "MULTIPLY", "icon_video", Tone::Orange);
+    const ButtonParts multiply =
+        TextButton(offers, "MultiplyReward", At(Top, {195, -830}, size), "MULTIPLY", "icon_video", Tone::Orange);
     multiply.button.OnClick.Add(&win, &WinPanelUI::MultiplyRewarded);
     win.multiplyBtn = multiply.object;
 }
@@ -95,7 +99,8 @@ void BuildWinPanel(GameSceneParts& parts) {
     Object& well = Well(modal.panel, "Reward", At(Top, {0, -500}, {480, 140})).GetObject();
     Icon(well, "Coin", At(MiddleLeft, {80, 0}, {110, 110}), "icon_coin");
     win._coinText = Text(well, "Amount", Fill(140, 10, 30, 10), "", theme::TextXL, theme::Yellow);
-    auto& flyingCoin = Icon(well, "FlyingCoin", At(MiddleLeft, {80, 0}, {190, 190}), "icon_coin").GetObject().Add<RewardIcon>();
+    auto& flyingCoin =
+        Icon(well, "FlyingCoin", At(MiddleLeft, {80, 0}, {190, 190}), "icon_coin").GetObject().Add<RewardIcon>();
     flyingCoin.aimPoint = parts.hud->_coinHolderTransform;
     AddVideoOffers(modal.panel, win, offersVideos);
 

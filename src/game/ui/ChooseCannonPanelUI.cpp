@@ -3,9 +3,9 @@
 #include "game/figures/BrickFigure.h"
 #include "game/figures/Figure.h"
 #include "game/flow/EventsManager.h"
-#include "services/time/TimeManager.h"
 #include "game/towers/Mortar.h"
 #include "game/towers/TeslaModule.h"
+#include "services/time/TimeManager.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@ namespace game {
 namespace {
 
 constexpr float LifeSeconds = 4.5f;
-constexpr float Drag = 2.2f;       ///< Per second.
+constexpr float Drag = 2.2f;      ///< Per second.
 constexpr float FallSpeed = 420;  ///< What the drag leaves of gravity.
 
 }  // namespace

@@ -12,7 +12,8 @@ void RewardIcon::OnEnable() {
     ScaleTo(0.575f, 0.11f, 0.14f);
     ScaleTo(0.615f, 0.1f, 0.25f);
     Sounds::Play(SoundTypes::BoosterClick, VolumeLevels::Loud);
-    tween::DelayedCall(this, speed, [this] { Fly(); }, Clock::Unscaled);
+    tween::DelayedCall(
+        this, speed, [this] { Fly(); }, Clock::Unscaled);
 }
 
 void RewardIcon::Fly() {

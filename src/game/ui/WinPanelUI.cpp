@@ -77,7 +77,8 @@ void WinPanelUI::DoubleRewarded() {
     Sounds::Play(SoundTypes::Click, VolumeLevels::Medium);
     log::Message("X2Reward");
     const auto onStarted = [this] { _rewardsBtn->SetActive(false); };
-    AdsContainer::Instance->ShowRewarded(this, "X2Reward", [this] { OnDoubled(); }, {}, AdsContainer::GetRvData(), onStarted);
+    AdsContainer::Instance->ShowRewarded(
+        this, "X2Reward", [this] { OnDoubled(); }, {}, AdsContainer::GetRvData(), onStarted);
 }
 
 void WinPanelUI::OnDoubled() {
@@ -97,7 +98,8 @@ void WinPanelUI::OnDoubled() {
 void WinPanelUI::MultiplyRewarded() {
     Sounds::Play(SoundTypes::Click, VolumeLevels::Medium);
     log::Message("MultiplyCoins");
-    AdsContainer::Instance->ShowRewarded(this, "MultiplyCoins", [this] { OnMultiplied(); }, {}, AdsContainer::GetRvData());
+    AdsContainer::Instance->ShowRewarded(
+        this, "MultiplyCoins", [this] { OnMultiplied(); }, {}, AdsContainer::GetRvData());
 }
 
 void WinPanelUI::OnMultiplied() {

@@ -124,7 +124,9 @@ TEST_F(PanelsTest, ALevelOffersTwoRevivesAndOnlyFinalLossesCount) {
             until panels has LosePanel within 1
             expect setting:LoseCount == 1)");
     for (int revive = 0; revive < 2; ++revive) {
-        Play("tap Revive\nuntil phase == preparation within 5\nexpect hearts == 10\nexpect setting:LoseCount == 0\ntap Battle");
+        Play(
+            "tap Revive\nuntil phase == preparation within 5\nexpect hearts == 10\nexpect setting:LoseCount == 0\ntap "
+            "Battle");
         Lose();
     }
     Play(R"(wait 1
