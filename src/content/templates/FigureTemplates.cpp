@@ -22,15 +22,30 @@ constexpr float BrickTop = BrickSink + BrickHeight;
 struct FigureLooks {
     MaterialPtr ice = Material::Make({.color = Color::Hex(0xbdf0ff), .emission = Color::Hex(0x14303c), .gloss = 1});
     MaterialPtr metal = Material::Make({.color = Color::Hex(0xc3cbd8), .gloss = 0.9f});
-    MaterialPtr embers = Material::Lit(Color::Hex(0xff6a14));
-    MaterialPtr slime = Material::Lit(Color::Hex(0x8cf024));
+    MaterialPtr embers = Material::Lit(Color::Hex(0xff4a12));
+    MaterialPtr slime = Material::Lit(Color::Hex(0x58d61c));
     MaterialPtr rank = Material::Make({.gloss = 0.6f, .castShadows = false});
     MaterialPtr cantPlace = Material::Overlay();
 };
 
+ParticleStyle Flames() {
+    ParticleStyle style = layers::Flames(14, 1.0f, 0.9f);
+    style.emitter = Emitter::Box;
+    style.box = {1.8f, 0, 1.8f};
+    style.colorOverLife = {Color::Hex(0xffb02e), Color::Hex(0xff5a14), Color::Hex(0xd9201a)};
+    return style;
+}
+
+ParticleStyle Bubbles() {
+    ParticleStyle style = layers::Motes(White, ParticleShape::Disc, 8, 0.55f, 0.9f);
+    style.palette = {Color::Hex(0x9bf52e), Color::Hex(0x2f9e1f)};
+    style.additive = 0;
+    return style;
+}
+
 /// Hidden until the figure stands on a cell of its kind.
-Object& AddAura(Object& model, std::string name, const MaterialPtr& rim, ParticleStyle particles) {
-    Object& aura = AddModel(model, std::move(name), BrickAuraMesh(), {}, rim).GetObject();
+Object& AddAura(Object& parent, std::string name, const MaterialPtr& rim, ParticleStyle particles) {
+    Object& aura = AddModel(parent, std::move(name), BrickAuraMesh(), {}, rim).GetObject();
     layers::Add(aura, std::move(particles), Up * BrickHeight);
     aura.SetActive(false);
     return aura;
@@ -68,24 +83,24 @@ void AddBrick(Figure& figure, Vec2i cell, const FigureLooks& looks) {
         "Brick", [material = figure._figureMaterial, looks](Object& copy) { BuildBareBrick(copy, material, looks); });
 
     Object& model = root.Child(0);
+    Object& auras = root.AddChild("Auras", Up * BrickSink);
     ShowLevels(figure, *model.Get<MeshRenderer>(), looks);
     figure.bricks.emplace_back(brick);
     figure.brickMeshRenderers.push_back(model.Get<MeshRenderer>());
-    figure.fireParticle.emplace_back(AddAura(model, "Fire", looks.embers, layers::Flames(7, 0.9f, 0.85f)));
-    figure.poisonParticle.emplace_back(
-        AddAura(model, "Poison", looks.slime, layers::Motes(looks.slime->color, ParticleShape::Disc, 6, 0.45f, 0.85f)));
+    figure.fireParticle.emplace_back(AddAura(auras, "Fire", looks.embers, Flames()));
+    figure.poisonParticle.emplace_back(AddAura(auras, "Poison", looks.slime, Bubbles()));
     figure._myColliders.emplace_back(root.Add<BoxCollider>(Vec3(2, BrickHeight, 2), Up * (BrickTop - BrickHeight / 2)));
 }
 
-/// The cannon becomes child 2 of the brick and its range ring child 3, where `Figure::SetScale` looks for it.
+/// `Figure::SetScale` looks for the range ring at child 3 of the brick. The cannon, which goes at level 5, comes after.
 void AddMainCannon(Figure& figure, BrickFigure& brick) {
     Object& root = brick.GetObject();
+    AddRangeFade(figure.GetObject(), root);
     Cannon& cannon = BuildCannon(root.AddChild("Cannon", Up * BrickTop));
     brick.cannon = cannon;
     brick.hasCannon = true;
     figure._cannons.emplace_back(cannon);
     figure._myColliders.emplace_back(root.Add<BoxCollider>(Vec3(1.3f), Up * (BrickTop + 0.65f)));
-    AddRangeFade(figure.GetObject(), root);
 }
 
 void AddPivotAndPriceTag(Figure& figure, const FigureKind& kind) {

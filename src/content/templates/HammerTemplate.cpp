@@ -8,6 +8,7 @@
 namespace content {
 namespace {
 
+constexpr float MalletScale = 1.35f;
 constexpr float RestTilt = -40;  // Degrees about z; the head is up.
 
 /// Grows, winds up, and strikes at `impact` seconds.
@@ -21,7 +22,7 @@ AnimationClip Swing(float impact) {
                     Channel::Rotation,
                     {{0, {}}, {top, {0, 0, -60}}, {impact, {0, 0, -RestTilt}, Ease::InQuad}}},
                    {"Swing", Channel::Position, {{0, {}}, {top, {-0.5f, 2.5f, 0}}, {impact, {1, 1, 0}, Ease::InQuad}}},
-                   {"Swing", Channel::Scale, {{0, Vec3(1)}, {0.3f, Vec3(1.9f), Ease::OutBack}}}},
+                   {"Swing", Channel::Scale, {{0, Vec3(1)}, {0.3f, Vec3(1.5f), Ease::OutBack}}}},
     };
 }
 
@@ -32,7 +33,9 @@ void BuildHammer(Object& figureRoot, Color head) {
     hammer.hammerModel = figureRoot.AddChild("Model", Up * 0.6f);
     hammer.hammerModel->SetLocalScale(1.1f);
     Object& swing = hammer.hammerModel->AddChild("Swing");
-    AddModel(swing, "Mallet", HammerMesh(head), Right * HammerReach * 0.7f).GetObject().SetLocalEuler({0, 0, RestTilt});
+    Object& mallet = AddModel(swing, "Mallet", HammerMesh(head), Right * HammerReach * MalletScale * 0.7f).GetObject();
+    mallet.SetLocalEuler({25, 0, RestTilt});  // Leans back, to show the camera its side.
+    mallet.SetLocalScale(MalletScale);
 
     hammer.animator = hammer.hammerModel->Add<Animator>(std::make_shared<AnimatorController>(AnimatorController{
         .states = {{.name = "Idle"}, {.name = "Pound", .clip = Swing(hammer.delay)}},

@@ -60,6 +60,7 @@ bool Figure::HasLeftPressPoint() {
 
 void Figure::BeginDrag() {
     Sounds::Play(SoundTypes::BlockGrab, VolumeLevels::Medium);
+    tween::Kill(GetObject());  // A fall or a pop that is still running would fight the finger.
     if (IsOnTable) {
         if (_tableSensor) {
             _tableSensor->DisableVisualForActive();

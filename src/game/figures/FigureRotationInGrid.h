@@ -14,6 +14,11 @@ struct RotationCacheData {
     Vec3 RotationEndPoint{0};  ///< Where it floats after the turn.
     bool IsValid = false;
     AreaRotationData AreaData;
+
+    // Not filled in by the probe.
+    bool CanPlace = false;
+    Vec2i FirstOffset{0};
+    Vec2i SecondOffset{0};
 };
 
 /// Turns a figure that stands on the board. A turn that fits is placed at once. One that does not leaves the figure

@@ -93,22 +93,21 @@ void Figure::MoveToSensor(Ref<TableSensor> sensor) {
 }
 
 void Figure::MoveToCenter(Ref<TableSensor> sensor) {
-    if (!IsOnTable) return;
-    tween::DelayedCall(this, 0.02f, [this, sensor] {
-        if (IsOnTable) Pop(sensor);
-    });
+    if (IsOnTable) tween::DelayedCall(this, 0.02f, [this, sensor] { Pop(sensor); });
 }
 
 void Figure::Pop(Ref<TableSensor> sensor) {
-    const Vec3 scale = GetObject().LocalScale();
-    tween::Scale(GetObject(), scale * 1.2f, 0.2f).OnComplete(this, [this, sensor, scale] {
-        // Not `IsOnTable`, which stays set during a drag.
-        if (GetObject().Parent() != &sensor->GetObject()) {
-            GetObject().SetLocalScale(scale);
-            return;
-        }
+    // `IsOnTable` would not do: it stays set during a drag. A drag that starts later kills the pop.
+    if (GetObject().Parent() != &sensor->GetObject()) return;
+
+    const float scale = TableController::GetFigureScale(this);
+    tween::Scale(GetObject(), scale * 1.2f, 0.2f).OnComplete(this, [this, scale] {
         tween::Scale(GetObject(), scale, 0.15f);
-        tween::LocalMove(GetObject(), sensor->GetObject().InverseTransformPoint(GetItemPosition(sensor, true)), 0.15f);
+        // The goal is asked for anew each step, since a tap may turn the figure or the holder shift it meanwhile.
+        tween::Float(GetObject(), 0, 1, 0.15f, [this, start = GetObject().LocalPosition()](float progress) {
+            const Vec3 goal = _tableSensor->GetObject().InverseTransformPoint(GetItemPosition(_tableSensor, true));
+            GetObject().SetLocalPosition(Lerp(start, goal, progress));
+        });
     });
 }
 

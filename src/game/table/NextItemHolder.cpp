@@ -1,5 +1,6 @@
 #include "game/table/NextItemHolder.h"
 
+#include "engine/input/Input.h"
 #include "engine/tween/Motion.h"
 #include "game/figures/Figure.h"
 #include "game/flow/EventsManager.h"
@@ -80,7 +81,8 @@ bool NextItemHolder::IsCurrentFigure(Ref<const Figure> figure) const {
 
 void NextItemHolder::TryMoveFigure() {
     if (SaveManager::Instance && SaveManager::Instance->IsLoading) return;
-    if (delay > 0) {
+    // A turn on the board can end, and so get here, while the finger already holds the next figure.
+    if (delay > 0 || input::PointerHeld()) {
         StartRoutine(DecideMoveLater());
     } else {
         DecideMove();
@@ -90,7 +92,8 @@ void NextItemHolder::TryMoveFigure() {
 Routine NextItemHolder::DecideMoveLater() {
     co_await Seconds(delay);
     // A figure picked up meanwhile may come back, and needs its slot and that slot's lock.
-    while (std::ranges::any_of(AllSlots(), [](Ref<TableSensor> slot) { return slot->IsFigureInHand(); })) {
+    const auto lacksFigure = [](Ref<TableSensor> slot) { return slot->IsFigureInHand(); };
+    while (input::PointerHeld() || std::ranges::any_of(AllSlots(), lacksFigure)) {
         co_await NextStep();
     }
     delay = 0;

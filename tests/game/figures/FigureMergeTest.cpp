@@ -86,6 +86,17 @@ TEST_F(FigureMergeTest, LevelFiveFiguresMoveAndTurnButDoNotMerge) {
     EXPECT_TRUE(seated->IsOnTable);
 }
 
+TEST_F(FigureMergeTest, TheSingleCellsRingKeepsItsSizeInADragAfterLevelFive) {
+    const Ref<Figure> figure = Deal(Figure::SingleCellID, 5);
+    ChooseCannonPanelUI::Instance->SpawnZapTower();
+    const Ref<Object> ring = figure->GetObject().Find("Env")->Parent();
+
+    playtest::HoldOver(session, *figure, {3, 5});
+    session.Wait(0.3f);
+    EXPECT_NEAR(figure->GetObject().WorldScale().x, 1.2f, 0.001f);
+    EXPECT_NEAR(ring->WorldScale().x, 1, 0.001f);
+}
+
 TEST_F(FigureMergeTest, BorderBricksStepOutwardsAndGoAway) {
     const Ref<Figure> figure = Place(Domino, {4, 5});
     Object& root = figure->GetObject();
