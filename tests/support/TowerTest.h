@@ -27,12 +27,15 @@ private:
     void Start() override {}
 };
 
-/// Comes before the session, which reads from it.
-struct ShootingRange {
+/// The real game on an open board with one special cell of each kind that towers draw on.
+class TowerTest : public GameTest {
+protected:
+    using GameTest::GameTest;
+
     static inline const engine::Vec2i FireCell{8, 4}, FreezeCell{8, 6}, PoisonCell{8, 8};
 
     /// The route runs straight down column 1.
-    playtest::StagedAssets assets{R"({
+    static constexpr std::string_view ShootingRange = R"({
       "GridSize": [10, 10], "AimIndex": [1, 1],
       "CellInfos": [{"CellType": "Fire", "pos": [8, 4]}, {"CellType": "Freeze", "pos": [8, 6]},
                     {"CellType": "Poison", "pos": [8, 8]}],
@@ -43,14 +46,12 @@ struct ShootingRange {
                         "SpawnInfos": [{"SpawnRate": 1, "EnemyInfos": [{"Type": "Soldier0", "Amount": 6}]}]}]},
         {"entrances": [{"StartIndex": [1, 11],
                         "SpawnInfos": [{"SpawnRate": 0.5, "EnemyInfos": [{"Type": "Soldier2", "Amount": 9}]}]}]}]
-    })"};
-};
+    })";
 
-/// The real game on an open board with one special cell of each kind that towers draw on.
-class TowerTest : protected ShootingRange, public GameTest {
-protected:
-    TowerTest() : GameTest({.assetsFolder = assets.Path()}) {}
-    void SetUp() override { StartLevel(playtest::StagedAssets::Level); }
+    void SetUp() override {
+        playtest::StartStaged(session, ShootingRange);
+        session.Wait(1.5f);
+    }
 
     /// A tower on a single brick, settled.
     template <class Tower>

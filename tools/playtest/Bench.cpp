@@ -8,7 +8,6 @@
 #include "game/levels/EnemySpawner.h"
 #include "playtest/Camcorder.h"
 #include "playtest/Commands.h"
-#include "playtest/GameState.h"
 #include "playtest/Stage.h"
 #include "services/time/TimeManager.h"
 
@@ -76,15 +75,9 @@ double PeakMemoryMegabytes() {
 
 }  // namespace
 
-bool RunBench(SessionOptions options, const std::filesystem::path& picture) {
-    const StagedAssets assets(LargestBoard, options.assetsFolder);
-    options.assetsFolder = assets.Path();
+bool RunBench(const SessionOptions& options, const std::filesystem::path& picture) {
     Session session(options);
-    session.Set("Level", StagedAssets::Level);
-    const double startTime = Milliseconds([&] {
-        session.Start();
-        session.Until(IsInLevel);
-    });
+    const double startTime = Milliseconds([&] { StartStaged(session, LargestBoard); });
 
     session.Wait(1.5f);
     BuildMaze();

@@ -11,6 +11,6 @@ bool RunScript(const SessionOptions& options, const std::filesystem::path& file)
 /// Validates everything in the assets folder. With `partial`, a missing level is no fault.
 bool RunCheckContent(const SessionOptions& options, bool partial);
 /// Times the largest battle. `picture`, unless empty, gets its last frame.
-bool RunBench(SessionOptions options, const std::filesystem::path& picture);
+bool RunBench(const SessionOptions& options, const std::filesystem::path& picture);
 
 }  // namespace playtest

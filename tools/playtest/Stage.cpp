@@ -1,8 +1,5 @@
 #include "playtest/Stage.h"
 
-#include <fstream>
-
-#include "engine/core/Assets.h"
 #include "game/board/Utils.h"
 #include "game/figures/Figure.h"
 #include "game/flow/EventsManager.h"
@@ -10,19 +7,17 @@
 #include "game/paths/MyPath.h"
 #include "game/table/TableController.h"
 #include "game/ui/ChooseCannonPanelUI.h"
+#include "playtest/GameState.h"
+#include "playtest/Session.h"
 
 namespace playtest {
 
 using namespace game;
 
-StagedAssets::StagedAssets(std::string_view levelJson, const std::filesystem::path& original) {
-    assets::SetFolder(original);
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::absolute(assets::Folder()))) {
-        const std::filesystem::path name = entry.path().filename();
-        if (name != "levels") std::filesystem::create_symlink(entry.path(), Path() / name);
-    }
-    std::filesystem::create_directory(Path() / "levels");
-    for (int level = 1; level <= Level; ++level) std::ofstream(Path() / LevelFiles::NameOf(level)) << levelJson;
+void StartStaged(Session& session, std::string_view levelJson) {
+    session.Set("Level", StagedLevel);
+    session.Start([&] { LevelFiles::Replace(StagedLevel, LevelFiles::Parse(levelJson, "the staged level")); });
+    if (!session.Until(IsInLevel)) throw std::runtime_error("The staged level did not start");
 }
 
 Ref<Figure> StandFigure(int id, Vec2i startCell, int level, AttackModuleType tower) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Ref.h"
 #include "game/towers/AttackModule.h"
-#include "playtest/TemporaryFolder.h"
 
 namespace game {
 class Figure;
@@ -13,20 +12,13 @@ class Figure;
 /// Sets up battles that no shipped level offers, for measuring and for pictures.
 namespace playtest {
 
-/// An assets folder like another one, except that it has a single level record of the caller's.
-class StagedAssets {
-public:
-    /// The level number to play it under: it has no lesson and no special rule.
-    static constexpr int Level = 5;
+class Session;
 
-    /// `original` is empty for the build's own.
-    explicit StagedAssets(std::string_view levelJson, const std::filesystem::path& original = {});
+/// The level number that a staged record is played under: it has no lesson and no special rule.
+inline constexpr int StagedLevel = 6;
 
-    const std::filesystem::path& Path() const { return _folder.Path(); }
-
-private:
-    TemporaryFolder _folder;
-};
+/// Starts the session on a level record given as JSON, and steps until it is in play.
+void StartStaged(Session& session, std::string_view levelJson);
 
 /// Stands a new figure on the board, as a resumed game would. `tower` is for level 5.
 engine::Ref<game::Figure> StandFigure(int id, engine::Vec2i startCell, int level = 1,

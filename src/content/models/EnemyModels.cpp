@@ -137,16 +137,25 @@ MeshPtr King() {
     return kit.Build();
 }
 
+/// A crowd's shadows would otherwise cost as many triangles as the crowd.
+MeshPtr WithRoundShadow(const MeshPtr& body) {
+    static const MeshPtr core = MeshKit().Ellipsoid({0.39f, 0.42f, 0.33f}, White, 6).At(0, 0.62f, 0).Build();
+    return body->WithShadowOf(core);
+}
+
 }  // namespace
 
 MeshPtr EnemyBodyMesh(EnemyType type) {
     // In the order of the enumeration.
-    static const std::array meshes{Imp(), Toadstool(), Knight(), King(), Ogre(), Bird()};
+    static const std::array meshes{WithRoundShadow(Imp()),    WithRoundShadow(Toadstool()),
+                                   WithRoundShadow(Knight()), King(),
+                                   WithRoundShadow(Ogre()),   WithRoundShadow(Bird())};
     return meshes.at(static_cast<std::size_t>(type));
 }
 
 MeshPtr EnemyFootMesh() {
-    static const MeshPtr foot = MeshKit().Dome(0.16f, Color::Hex(0x6b4040), 6).Scale(1.1f, 1.4f, 1.3f).Build();
+    static const MeshPtr foot =
+        MeshKit().Dome(0.16f, Color::Hex(0x6b4040), 6).Scale(1.1f, 1.4f, 1.3f).Build()->WithShadowOf(MeshKit().Build());
     return foot;
 }
 

@@ -50,6 +50,18 @@ CannonModel Armed(const MeshKit& body, const MeshKit& barrel, float length, cons
     return {body.Build(), barrels.Build(), muzzles};
 }
 
+/// Lets a plain cone and rods cast a turret's shadow, at a fifth of the triangles.
+CannonModel WithPlainShadow(CannonModel model, float radius, float height) {
+    MeshKit rods;
+    for (const Vec3& muzzle : model.muzzles) {
+        rods.Rod(muzzle - Vec3(0, 0.16f, 0.9f), muzzle - Vec3(0, 0.02f, 0.12f), 0.16f, White, 4);
+    }
+    model.barrels = model.barrels->WithShadowOf(rods.Build());
+    model.body =
+        model.body->WithShadowOf(MeshKit().Cone(radius, radius * 0.6f, height, White, 8).At(0, height / 2, 0).Build());
+    return model;
+}
+
 // clang-format off
 CannonModel FieldGun() {
     MeshKit body = Turntable(0.84f, Stone.Shaded(0.85f), Stone);
@@ -85,7 +97,8 @@ CannonModel RoyalBattery() {
     MeshKit body = Turntable(1.0f, Gold, Iron);
     body.Lathe({{0.72f, 0.24f}, {0.84f, 0.6f}, {0.82f, 1.05f}, {0.6f, 1.4f}, {0, 1.5f}}, Crimson, 10).At(0, 0, -0.08f)
         .Slab({1.5f, 0.86f, 0.4f}, Crimson.Shaded(0.75f), 0.1f).At(0, 0.86f, 0.5f)
-        .Extrude({{0, 0}, {0.3f, 0.15f}, {0.46f, 0.8f}, {0, 0.55f}}, 0.5f, Gold).At(0.68f, 0.62f, -0.25f).MirrorX()
+        .Lathe({{0.84f, 0.86f}, {0.9f, 0.96f}, {0.8f, 1.1f}}, Gold, 10).At(0, 0, -0.08f)
+        .Cone(0.2f, 0, 0.75f, Stone, 5).Turn(0, 0, -38).At(0.86f, 1.36f, -0.15f).MirrorX()
         .Lathe({{0.34f, 1.42f}, {0.42f, 1.7f}, {0.3f, 1.7f}}, Gold, 10).At(0, 0, -0.12f)
         .Add(MeshKit().Cone(0.13f, 0, 0.3f, Gold, 4).At(0, 0, 0.35f).Around(5)).At(0, 1.83f, -0.12f)
         .Dome(0.31f, Spark, 6).At(0, 1.62f, -0.12f).Flat().Glow(0.5f);
@@ -128,7 +141,9 @@ TeslaModel BuildTesla() {
 }  // namespace
 
 const CannonModel& CannonModelOf(int level) {
-    static const std::array models{FieldGun(), TwinTurret(), TripleTurret(), RoyalBattery()};
+    static const std::array models{FieldGun(), WithPlainShadow(TwinTurret(), 0.72f, 1.08f),
+                                   WithPlainShadow(TripleTurret(), 0.7f, 1.2f),
+                                   WithPlainShadow(RoyalBattery(), 0.8f, 1.38f)};
     return models.at(level - 1);
 }
 

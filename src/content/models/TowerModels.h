@@ -43,7 +43,7 @@ MeshPtr BulletMesh(BulletType type);
 MeshPtr ShellMesh();
 
 /// Above a brick's origin: just clear of the tiles.
-inline constexpr float RangeRingHeight = BrickSink + 0.24f;
+inline constexpr float RangeRingHeight = BrickSink + 0.27f;
 
 // White, flat and of radius 1.
 MeshPtr RangeOutlineMesh();

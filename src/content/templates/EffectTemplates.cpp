@@ -58,7 +58,7 @@ std::vector<ParticleInfo> EffectTemplates() {
     const Vec3 mergeOffset{-1, -0.6f, -1};  // A merge plays its flash one unit off the cannon on every axis.
     const Vec3 aboveGround = Up * 0.3f;
     return {
-        {EnemyDeath, OneShot("EnemyDeath", {Puffs(Cream, 7, 0.95f), Stars(Gold, 3, 7)}, Up * -0.6f)},
+        {EnemyDeath, OneShot("EnemyDeath", {Puffs(Cream, 8, 1.2f), Stars(Gold, 3, 7)}, Up * -0.6f)},
         {Merge1, OneShot("Merge1", {Shockwave(White, 6), Stars(White, 12, 10), Flash(White, 4)})},
         {Merge2,
          OneShot("Merge2", {Dust(Cream, 10, 0.9f, 0.8f), Flash(Gold, 5.5f), Sparks(Gold, 16, 13)}, mergeOffset)},
@@ -70,7 +70,7 @@ std::vector<ParticleInfo> EffectTemplates() {
                                 {Shockwave(Cream, 14), Dust(Sand, 18, 2.2f, 1.8f), Smoke(10, 2.6f), Fireball(12, 2.4f),
                                  Flash(Gold, 10), Debris(Masonry, 32, 0.6f, 15)},
                                 Up * 0.8f)},
-        {FireEffect, Endless("Burning", {Flames(14, 0.7f, 0.35f)}, {0, 0.9f, -0.3f})},
+        {FireEffect, Endless("Burning", {Flames(14, 0.85f, 0.4f)}, {0, 1.1f, -0.3f})},
         {FreezeEffect, Endless("Frozen", {Motes(Ice, ParticleShape::Sparkle, 8, 0.6f, 0.6f)}, aboveGround)},
         {PoisonEffect, Endless("Poisoned", {Motes(Venom, ParticleShape::Ring, 7, 0.45f, 0.6f)}, aboveGround)},
         {SpecialGridParticle,

@@ -65,13 +65,14 @@ Template<MortarExplosionArea> BurningAreaTemplate() {
                 using namespace layers;
                 const Vec3 ground = Up * 0.12f;
                 root.Add<MortarExplosionArea>().GroundParticles = {
-                    Add(root, Patch(Color::Hex(0x3a2018, 0.85f), 2.8f, 0), ground),
-                    Add(root, Patch(Color::Hex(0xff6a1a, 0.8f), 2.0f, 0.5f), ground),
-                    Add(root, Embers(14, 0.4f, {Blaze, Color::Hex(0xff8a20), Color::Hex(0xff5a1c)}), Up * 0.22f),
+                    Add(root, Patch(Color::Hex(0x2a1410), 3.0f, 0), ground),
+                    Add(root, Patch(Color::Hex(0x2a1410), 2.8f, 0), ground),
+                    Add(root, Patch(Color::Hex(0xff5a10, 0.9f), 1.9f, 0.15f), ground),
+                    Add(root, Embers(20, 0.42f, {Blaze, Color::Hex(0xff8a20), Color::Hex(0xff5a1c)}), Up * 0.22f),
                 };
-                for (ParticleStyle style : {Shockwave(White, 3), Smoke(5, 0.7f), Fireball(11, 0.8f), Flash(Blaze, 3)}) {
-                    style.drift *= 0.8f;
-                    Add(root, std::move(style), Up * 0.15f);
+                for (const ParticleStyle& style :
+                     {Shockwave(White, 3), Smoke(5, 0.7f), Fireball(11, 0.8f), Flash(Blaze, 3)}) {
+                    Add(root, style, Up * 0.15f);
                 }
             }};
 }

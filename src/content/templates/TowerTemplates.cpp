@@ -44,7 +44,7 @@ Object& AddSign(Object& parent, std::string name, float height, std::string text
 }
 
 Object& AddTooFarSign(Object& tower, float height) {
-    return AddSign(tower, "TooFar", height, "Too far", {122, 44}, theme::Red);
+    return AddSign(tower, "TooFar", height, "Too far", {108, 42}, theme::Red);
 }
 
 Object& AddBoostAura(Object& tower, float footHeight = 0) {
@@ -75,8 +75,8 @@ ParticleSystem& AddMuzzle(Object& visual, Vec3 position) {
             .size = {0.7f, 1.15f},
             .sizeOverLife = {{0, 0.7f}, {0.25f, 1}, {1, 0.2f}},
             .angle = {0, 360},
-            .colorOverLife = {Color::Hex(0xfffbe0), Blaze, theme::Orange},
-            .additive = 0.2f,
+            .colorOverLife = {Color::Hex(0xffec70), theme::Orange, Color::Hex(0xf0501c)},
+            .additive = 0.05f,
         });
 }
 

@@ -20,6 +20,12 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     }
 }
 
+MeshPtr Mesh::WithShadowOf(MeshPtr caster) const {
+    const auto copy = std::make_shared<Mesh>(_vertices, _indices);
+    copy->_shadowCaster = std::move(caster);
+    return copy;
+}
+
 void RecalculateNormals(std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
     for (Vertex& vertex : vertices) vertex.normal = Vec3(0);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

@@ -30,6 +30,11 @@ public:
     /// The corners of the box around it.
     Vec3 Min() const { return _min; }
     Vec3 Max() const { return _max; }
+    /// The simpler mesh that casts its shadow for it, or null.
+    const std::shared_ptr<const Mesh>& ShadowCaster() const { return _shadowCaster; }
+    /// A copy whose shadow is cast by `caster`, for what comes in crowds. The caster must lie inside the mesh, or it
+    /// would shade it; one without triangles casts none.
+    std::shared_ptr<const Mesh> WithShadowOf(std::shared_ptr<const Mesh> caster) const;
     /// Never reused; later meshes have higher ones.
     std::uint32_t Serial() const { return _serial; }
 
@@ -39,6 +44,7 @@ private:
     Vec3 _min{0};
     Vec3 _max{0};
     std::uint32_t _serial;
+    std::shared_ptr<const Mesh> _shadowCaster;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -22,8 +22,8 @@ MeshCache::Entry::Entry(const engine::MeshPtr& source) : mesh(source) {
     gl::FloatAttribute(4 + vectors, 3, sizeof(MeshInstance), offsetof(MeshInstance, gloss), 1);
 }
 
-void MeshCache::Bind(const engine::Batch& batch) {
-    const Entry& entry = _entries.try_emplace(batch.mesh->Serial(), batch.mesh).first->second;
+void MeshCache::Bind(const engine::MeshPtr& mesh, const engine::Batch& batch) {
+    const Entry& entry = _entries.try_emplace(mesh->Serial(), mesh).first->second;
     entry.layout.Bind();
     entry.instances.Upload(batch.instances);
 }

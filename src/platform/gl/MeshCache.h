@@ -10,8 +10,8 @@ namespace platform {
 /// The driver's copy of each mesh that has been drawn, kept for as long as the mesh exists.
 class MeshCache {
 public:
-    /// Binds the batch's mesh with its instances.
-    void Bind(const engine::Batch& batch);
+    /// Binds a mesh with a batch's instances.
+    void Bind(const engine::MeshPtr& mesh, const engine::Batch& batch);
     void ForgetUnused();
 
 private:

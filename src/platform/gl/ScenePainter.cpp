@@ -58,7 +58,9 @@ void ScenePainter::PaintShadows(const DrawList& list, DrawStats& stats) {
     glDepthMask(GL_TRUE);
     _shadows.Begin(list);
     for (const Batch& batch : list.batches) {
-        if (batch.castsShadows) DrawInstances(batch, stats);
+        if (!batch.castsShadows) continue;
+        const MeshPtr& caster = batch.mesh->ShadowCaster() ? batch.mesh->ShadowCaster() : batch.mesh;
+        if (caster->TriangleCount() > 0) DrawInstances(caster, batch, stats);
     }
 }
 
@@ -80,7 +82,7 @@ void ScenePainter::Paint(const DrawList& list, DrawStats& stats) {
             const gl::Program& program = MeshProgramFor(batch);
             program.Use();
             program.Set("blended", batch.blended ? 1.0f : 0.0f);
-            DrawInstances(batch, stats);
+            DrawInstances(batch.mesh, batch, stats);
         } else {
             DrawTriangles(batch, stats);
         }
@@ -125,12 +127,12 @@ const gl::Texture& ScenePainter::TextureNamed(const std::string& asset) {
     return entry->second;
 }
 
-void ScenePainter::DrawInstances(const Batch& batch, DrawStats& stats) {
+void ScenePainter::DrawInstances(const MeshPtr& mesh, const Batch& batch, DrawStats& stats) {
     const auto count = static_cast<GLsizei>(batch.instances.size());
-    _meshes.Bind(batch);
+    _meshes.Bind(mesh, batch);
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);  // Space is left-handed.
-    glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->TriangleCount() * 3, GL_UNSIGNED_INT, nullptr, count);
-    stats.Count(batch.mesh->TriangleCount() * count);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh->TriangleCount() * 3, GL_UNSIGNED_INT, nullptr, count);
+    stats.Count(mesh->TriangleCount() * count);
 }
 
 void ScenePainter::DrawTriangles(const Batch& batch, DrawStats& stats) {

@@ -21,7 +21,7 @@ private:
     const gl::Program& MeshProgramFor(const engine::Batch& batch) const;
     /// A plain white one for no name. A file that cannot be read is logged once, and is white too.
     const gl::Texture& TextureNamed(const std::string& asset);
-    void DrawInstances(const engine::Batch& batch, DrawStats& stats);
+    void DrawInstances(const engine::MeshPtr& mesh, const engine::Batch& batch, DrawStats& stats);
     void DrawTriangles(const engine::Batch& batch, DrawStats& stats);
 
     ShadowMap _shadows;
