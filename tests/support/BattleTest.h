@@ -43,7 +43,7 @@ protected:
     void Load(const LevelInfo& level, int number = PlainLevel) {
         if (session.IsRunning()) session.Quit();
         StartLevel(number, [&] {
-            const_cast<std::vector<EnemySpawner::Record>&>(LevelFiles::All()) = {std::make_shared<LevelInfo>(level)};
+            for (int i = 1; i <= std::ssize(LevelFiles::All()); ++i) LevelFiles::Replace(i, level);
         });
         SetStats({.Health = 100, .Speed = 2, .Damage = 1});
         waveEnds = wins = losses = 0;

@@ -37,6 +37,17 @@ TEST_F(Enemies, WalkOnTheGameClockAndAreHeldByTheFreezeBooster) {
     EXPECT_EQ(Pace(enemy), 0);
 }
 
+TEST_F(Enemies, StartAtARimEntranceButWalkUpToAnInnerOneFromItsLeadIn) {
+    for (const auto& [entrance, start] : {std::pair(Vec2i(0, 6), Vec2i(0, 6)), {{1, 6}, {-4, 6}}}) {
+        LevelInfo level = Lane(1);
+        level.WaveInfos[0].entrances = {Entrance(entrance, 1)};
+        Load(level);
+        EXPECT_LT(FirstEnemy()->GetDistanceFromPoint(Utils::PathToWorldPoint(start)), 0.3f);
+        ASSERT_TRUE(UntilWaveEnds());
+        EXPECT_EQ(Hearts(), 9);
+    }
+}
+
 TEST_F(Enemies, ABurnDealsSixteenAndAFreshHitOnlyRestartsIt) {
     Load(Lane(2));
     const Ref<Enemy> once = FirstEnemy();
