@@ -50,7 +50,7 @@ void CheckHeavyTowersOutgunCannons() {
 const std::map<std::string, void (*)()> Tables{
     {"table.json", [] { TableTuning::Load(); }},           {"difficulty.json", [] { BattleTables::LoadDifficulty(); }},
     {"enemies.json", [] { BattleTables::LoadEnemies(); }}, {"traps.json", [] { BattleTables::LoadTraps(); }},
-    {"table.json", [] { TableTuning::Load(); }},           {"towers.json", [] { TowerTable::Load(); }},
+    {"towers.json", [] { TowerTable::Load(); }},
 };
 
 void Append(ContentReport& report, const std::vector<AssetError>& faults) {
