@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "game/levels/LevelFiles.h"
@@ -30,9 +32,15 @@ void RecomputeRoutes(benchmark::State& state) {
     if (!MyPath::TryCreatePath(true) || MyPath::IsPortalOnPath != std::vector(3, true)) {
         return state.SkipWithError("The three routes must all jump");
     }
-    for (auto _ : state) benchmark::DoNotOptimize(MyPath::TryCreatePath(true));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(MyPath::TryCreatePath(true));
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        // Untimed: without it the tweens that the listeners start would pile up.
+        session.Step();
+    }
 }
-BENCHMARK(RecomputeRoutes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RecomputeRoutes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace game

@@ -22,8 +22,13 @@ public:
     auto end() { return _values.end(); }
 
 private:
+    /// Apart, so that indexing stays small enough to inline in the route search.
+    [[noreturn, gnu::noinline]] static void ThrowOutside() {
+        throw std::out_of_range("The cell lies outside the grid");
+    }
+
     int IndexOf(Vec2i cell) const {
-        if (!Contains(cell)) throw std::out_of_range("The cell lies outside the grid");
+        if (!Contains(cell)) ThrowOutside();
         return cell.y * _size.x + cell.x;
     }
 

@@ -80,7 +80,8 @@ bool MyPath::CanGoIfDiagonal(Vec2i from, Vec2i to) {
     return from.x == to.x || from.y == to.y || (IsIndexAvaible({from.x, to.y}) && IsIndexAvaible({to.x, from.y}));
 }
 
-void MyPath::BFS(Vec2i startIndex) {
+// Flattened because the small cell tests, as calls, cost a good part of the search.
+[[gnu::flatten]] void MyPath::BFS(Vec2i startIndex) {
     if (_path[startIndex] < 0) return;
     _queueIndex.assign(1, startIndex);
     for (std::size_t front = 0; front < _queueIndex.size(); ++front) {

@@ -32,8 +32,10 @@ public:
     std::vector<Ref<Object>> _startIndexShowersGray;
     std::vector<Ref<Object>> _doorsGray;
     std::shared_ptr<Material> grayIndexShowerMaterial;
-    std::vector<Color> colors;  ///< By environment index.
-    std::vector<Ref<LineRenderer>> _lineRenderer;
+    std::vector<Color> colors;                     ///< By environment index.
+    std::vector<Ref<LineRenderer>> _lineRenderer;  ///< Line i draws route i.
+    std::vector<Ref<LineRenderer>>
+        _splineLineRenderer;  ///< For a scene that smooths its lines; the drawer leaves them alone.
     /// False while a figure cuts a route.
     bool _isPathAbaible = false;
 
