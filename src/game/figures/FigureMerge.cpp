@@ -43,8 +43,9 @@ void Figure::Merge(Ref<Figure> mergableFigure) {
     Unregister();
     for (const Ref<game::Cannon>& cannon : target._cannons) cannon->OffMergeInfo();
     StopBrickTweens();
-    if (target._tableSensor) target._tableSensor->BlockOutline(target.LEVEL > 1);
-    if (_tableSensor) _tableSensor->BlockOutline(false);
+    // A figure on the board still remembers its last slot, which may hold another by now.
+    if (target.IsOnTable && target._tableSensor) target._tableSensor->BlockOutline(target.LEVEL > 1);
+    if (_tableSensor && _tableSensor->IsEmpty) _tableSensor->BlockOutline(false);
     tween::Kill(GetObject());
     GetObject().Destroy();
     UIImageLayoutConfigurer::Instance->ConfigureAll();

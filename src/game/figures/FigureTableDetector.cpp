@@ -23,6 +23,8 @@ constexpr int ByPosition = -1;
 void FigureTableDetector::Dragging() {
     if (LevelData::Level() < FirstLevel) return;
     const bool overTable = InputManager::IsRayToTableOrLastPlaceSensor(_figure->GetArea());
+    // A deal may have filled the slot that was opened for this figure.
+    if (_foundSensor && !_foundSensor->IsEmpty) _foundSensor = nullptr;
     if (_foundSensor) _foundSensor->BlockOutline(false);
 
     if (_figure->IsOnTable) {
@@ -62,7 +64,7 @@ void FigureTableDetector::CloseFoundSlot() {
 }
 
 void FigureTableDetector::HideDetected() {
-    if (_foundSensor) _foundSensor->GetObject().SetActive(false);
+    if (_foundSensor && _foundSensor->IsEmpty) _foundSensor->GetObject().SetActive(false);
     _foundSensor = nullptr;
 }
 

@@ -34,6 +34,10 @@ bool IsGap(const TableSensor& slot) {
     return slot.IsOpen() && slot.IsEmpty;
 }
 
+bool IsAnyFigureInHand() {
+    return std::ranges::any_of(AllSlots(), [](Ref<TableSensor> slot) { return slot->IsFigureInHand(); });
+}
+
 void UpdateLayout() {
     SmoothLayoutManager::Instance->ForceUpdateLayout();
 }
@@ -82,7 +86,7 @@ bool NextItemHolder::IsCurrentFigure(Ref<const Figure> figure) const {
 void NextItemHolder::TryMoveFigure() {
     if (SaveManager::Instance && SaveManager::Instance->IsLoading) return;
     // A turn on the board can end, and so get here, while the finger already holds the next figure.
-    if (delay > 0 || input::PointerHeld()) {
+    if (delay > 0 || _handingOver || input::PointerHeld()) {
         StartRoutine(DecideMoveLater());
     } else {
         DecideMove();
@@ -91,11 +95,9 @@ void NextItemHolder::TryMoveFigure() {
 
 Routine NextItemHolder::DecideMoveLater() {
     co_await Seconds(delay);
-    // A figure picked up meanwhile may come back, and needs its slot and that slot's lock.
-    const auto lacksFigure = [](Ref<TableSensor> slot) { return slot->IsFigureInHand(); };
-    while (input::PointerHeld() || std::ranges::any_of(AllSlots(), lacksFigure)) {
-        co_await NextStep();
-    }
+    // A figure in flight could not be shifted, which would leave a gap. One picked up meanwhile may come back, and
+    // needs its slot and that slot's lock.
+    while (_handingOver || input::PointerHeld() || IsAnyFigureInHand()) co_await NextStep();
     delay = 0;
     DecideMove();
 }
@@ -168,6 +170,7 @@ void NextItemHolder::MoveFigure(Ref<TableSensor> slot, float delayBeforeMove) {
         return;
     }
     const Ref<Figure> figure = std::exchange(_figure, nullptr);
+    _handingOver = true;
     slot->AddFigure(figure);
     slot->ChangeVisualsState(false);
     const float flight = SmoothLayoutManager::Instance->LayoutDuration();
@@ -187,6 +190,7 @@ void NextItemHolder::MoveFigure(Ref<TableSensor> slot, float delayBeforeMove) {
 }
 
 void NextItemHolder::Land(Ref<Figure> figure, Ref<TableSensor> slot) {
+    _handingOver = false;
     slot->ChangeVisualsState(true);
     // A wave start or a reroll may have cleared the table during the flight.
     if (!figure || figure->GetObject().IsDestroyPending()) return;

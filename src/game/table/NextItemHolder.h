@@ -59,6 +59,7 @@ private:
     void Land(Ref<Figure> figure, Ref<TableSensor> slot);
 
     Ref<Figure> _figure;
+    bool _handingOver = false;
     std::map<Ref<Figure>, bool> _isUnused;  ///< The table's figures when the holder last acted.
     std::vector<int> _usedCostCounts;
     std::vector<int> _currentPrices;  ///< Handed out in this preparation phase and not paid.

@@ -8,6 +8,7 @@
 #include "game/table/FiguresSpawner.h"
 #include "game/table/NextItemHolder.h"
 #include "game/table/RVSensor.h"
+#include "game/ui/EnoughFiguresPanelUI.h"
 #include "services/local/LocalSuite.h"
 #include "services/remote/FirebaseManager.h"
 
@@ -59,6 +60,29 @@ TEST_F(TableTest, APlacementShiftsTheRowAndBringsTheNextFigureInWithoutAJump) {
     EXPECT_TRUE(FigureAt(0)->IsWithCoin);
     EXPECT_TRUE(FigureAt(1)->IsUnlocked());
     EXPECT_EQ(Holder().HeldFigure()->LEVEL, 2);
+}
+
+TEST_F(TableTest, APlacementDuringAHandOverLeavesNoGap) {
+    StartLevel(PlainLevel);
+    const Ref<Figure> second = FigureAt(1);
+    Place(2, 0);
+    second->ClearTable();
+    second->GetObject().Destroy();
+    session.Step();
+    EventsManager::FireOnAddFigureToGrid();
+    session.Wait(1.5f);
+    EXPECT_EQ(FigureCount(), 3);
+    EXPECT_EQ(Table().OpenSensors().size(), 3);
+}
+
+TEST_F(TableTest, AFullTableIsPointedOutOnceBeforeTheFirstReroll) {
+    StartLevel(PlainLevel);
+    const int coins = Coins();
+    Play("tap Reroll\nwait 0.5\nexpect setting:EnoughFigures == 1");
+    EXPECT_EQ(Coins(), coins);
+    EnoughFiguresPanelUI::instance->ClosePanel();
+    Play("tap Reroll");
+    EXPECT_EQ(Coins(), coins - 100);
 }
 
 TEST_F(TableTest, ATagChargesOnceAndOnlyAFreeFigureTurns) {
