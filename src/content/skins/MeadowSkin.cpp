@@ -23,7 +23,8 @@ MeshPtr Oak() {
         kit.Cone(0.45f, 0.28f, 1.6f, Bark, 6).At(0, 0.8f, 0);
         kit.Ellipsoid({1.55f, 1.35f, 1.55f}, Leaf).Rough(0.13f, 1).Gradient(LeafShade).At(0, 2.6f, 0);
         kit.Sphere(0.95f, Leaf, 6).Rough(0.1f, 2).Gradient(LeafShade).At(1.05f, 1.95f, 0.2f).Around(3);
-        return kit.Build();
+        return kit.Build()->WithShadowOf(
+            MeshKit().Lathe({{0.25f, 0}, {0.25f, 1.4f}, {1.3f, 2.3f}, {0.95f, 3.2f}, {0, 3.6f}}, White, 6).Build());
     }();
     return mesh;
 }
@@ -36,7 +37,7 @@ MeshPtr Fir() {
             kit.Cone(1.6f - 0.38f * tier, 0, 2 - 0.15f * tier, Needle.Shaded(1 + 0.1f * tier), 7).Flat();
             kit.Gradient(NeedleShade.Shaded(1 + 0.14f * tier)).Turn(0, 25.0f * tier, 0).At(0, 1.7f + 1.05f * tier, 0);
         }
-        return kit.Build();
+        return kit.Build()->WithShadowOf(MeshKit().Cone(1.15f, 0, 3.4f, White, 5).At(0, 2.45f, 0).Build());
     }();
     return mesh;
 }
@@ -47,7 +48,7 @@ MeshPtr BerryBush() {
         kit.Ellipsoid({0.8f, 0.7f, 0.8f}, Leaf).Rough(0.07f, 3).Gradient(LeafShade).At(0, 0.45f, 0);
         kit.Sphere(0.52f, Leaf, 6).Rough(0.05f, 4).Gradient(LeafShade).At(0.68f, 0.28f, 0.1f).Around(2);
         kit.Sphere(0.14f, Fruit, 4).At(0.3f, 0.98f, 0.34f).Around(3);
-        return kit.Build();
+        return kit.Build()->WithShadowOf(MeshKit().Cone(0.68f, 0.3f, 0.8f, White, 5).At(0, 0.5f, 0).Build());
     }();
     return mesh;
 }
@@ -66,7 +67,7 @@ MeshPtr StonesAndToadstools() {
         kit.Ellipsoid({0.7f, 0.55f, 0.6f}, Stone, 6).Rough(0.1f, 5).Gradient(StoneShade).At(-0.3f, 0.25f, 0.2f);
         kit.Add(Toadstool()).At(0.6f, 0, -0.3f);
         kit.Add(Toadstool()).Scale(0.65f).At(0.05f, 0, -0.7f);
-        return kit.Build();
+        return kit.Build()->WithShadowOf(MeshKit().Cone(0.5f, 0.2f, 0.5f, White, 4).At(-0.3f, 0.35f, 0.2f).Build());
     }();
     return mesh;
 }

@@ -62,7 +62,7 @@ float DensityAt(Vec2 point) {
     const float fromBoard = DistanceTo(Around(Vec2(0), BorderManager::BoardSize()), point);
     const float groves =
         std::sin(point.x * 0.21f + 1) * std::cos(point.y * 0.19f) + std::sin((point.x + point.y) * 0.11f);
-    return fromBoard < 12 ? 0.72f : groves > 0.25f ? 0.7f : 0.08f;
+    return fromBoard < 12 ? 0.62f : groves > 0.25f ? 0.5f : 0.07f;
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ inline constexpr float LandHeight = -0.3f;
 /// Side of the square of ground cover that repeats across the land.
 inline constexpr float GroundCoverSize = 28;
 
-/// Something that stands on the land around the board, with its origin on the ground.
+/// Something that stands on the land around the board, with its origin on the ground. Dozens are in view at once:
+/// keep each under 150 triangles, and give it a plain shadow with `Mesh::WithShadowOf`.
 struct Prop {
     ModelSource model;
     float share = 1;      ///< How common it is, relative to the others.
