@@ -15,6 +15,7 @@ void BuildGameScene() {
 
     // What walks
     BuildBattle(parts);
+    BuildSheetImport(parts);
 
     // What shoots
     BuildTowers(parts);

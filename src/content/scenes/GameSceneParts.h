@@ -52,6 +52,7 @@ void BuildBoard(GameSceneParts& parts);
 void BuildPaths(GameSceneParts& parts);
 
 void BuildBattle(GameSceneParts& parts);
+void BuildSheetImport(GameSceneParts& parts);
 
 void BuildTowers(GameSceneParts& parts);
 void BuildEffects(GameSceneParts& parts);

@@ -12,10 +12,10 @@ struct Channel {
 };
 
 constexpr Channel Channels[] = {
-    {VolumeLevels::Background, "Background", 1},      {VolumeLevels::Loud, "Loud", 0.8f},
-    {VolumeLevels::Medium, "Medium", 0.65f},          {VolumeLevels::Silent, "Silent", 0.5f},
+    {VolumeLevels::Background, "Background", 1},      {VolumeLevels::Loud, "Loud", 1},
+    {VolumeLevels::Medium, "Medium", 0.85f},          {VolumeLevels::Silent, "Silent", 0.7f},
     {VolumeLevels::WinLose, "WinLose", 0.8f},         {VolumeLevels::Ultimate, "Ultimate", 1},
-    {VolumeLevels::RandomPitch, "RandomPitch", 0.4f}, {VolumeLevels::Portal, "Portal", 0.5f},
+    {VolumeLevels::RandomPitch, "RandomPitch", 0.8f}, {VolumeLevels::Portal, "Portal", 0.5f},
 };
 
 std::vector<SoundUnit> SoundUnits() {

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/effects/Particle.h"
+#include "game/sheets/ConverterSheetData.h"
 #include "game/towers/AttackHandler.h"
 #include "game/towers/Cannon.h"
 #include "game/towers/Mortar.h"
@@ -210,6 +211,7 @@ Cannon& BuildCannon(Object& root) {
     Cannon& cannon = root.Add<Cannon>();
     root.SetLocalEuler(RestingTurn);
     cannon.SetStats(TowerTable::Get().cannon);
+    if (ConverterSheetData::Instance) ConverterSheetData::Instance->ApplyTo(cannon);
     for (int level = 1; level <= Cannon::LevelCount; ++level) AddCannonLevel(cannon, level);
     cannon.boostParticles = {AddBoostAura(root)};
     cannon._rangePlane = root.AddChild("RangePlane");

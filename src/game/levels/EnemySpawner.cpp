@@ -167,7 +167,7 @@ void EnemySpawner::SetEnemyStats(const std::map<EnemyType, EnemyData>& enemiesIn
         info.Prefab = info.Prefab.With([stats = enemiesInfo.at(info.EnemyType)](Enemy& enemy) {
             enemy.SetStats(stats.Health, stats.Damage, stats.Speed, stats.CoinOnKill);
         });
-        _enemiesInfoMap.at(info.EnemyType) = info;
+        if (_levelInfo) _enemiesInfoMap.at(info.EnemyType) = info;  // Before its creation there is no map yet.
     }
 }
 

@@ -1,0 +1,231 @@
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/math/Random.h"
+#include "game/enemies/Enemy.h"
+#include "game/levels/LevelRules.h"
+#include "game/sheets/ConverterSheetData.h"
+#include "game/towers/Cannon.h"
+#include "support/Finger.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+using ::testing::ElementsAre;
+
+constexpr const char* ApiKey = "se cret&1";
+constexpr int Level = 5;
+constexpr int ImportedReward = 77;
+
+Sheet ExampleSheet(const std::string& name) {
+    std::ifstream file(assets::Folder() / "../docs/example-sheets" / (name + ".csv"));
+    Sheet sheet;
+    for (std::string line; std::getline(file, line);) {
+        SheetRow& row = sheet.emplace_back();
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) row.emplace_back(cell);
+    }
+    return sheet;
+}
+
+std::string BodyOf(const Sheet& sheet) {
+    json rows = json::array();
+    for (const SheetRow& row : sheet) {
+        json& cells = rows.emplace_back(json::array());
+        for (const SheetCell& cell : row) cells.push_back(*cell);
+    }
+    return json{{"values", rows}}.dump();
+}
+
+/// The real game against a spreadsheet service on the loopback address.
+class SheetImportTest : public testing_support::GameTest {
+protected:
+    SheetImportTest() {
+        _server.Get("/v4/spreadsheets/doc 1/values/(.*)",
+                    [this](const httplib::Request& request, httplib::Response& response) {
+                        const std::string range = request.matches[1];
+                        if (request.get_param_value("key") != ApiKey) {
+                            response.status = 403;
+                        } else if (range == "Level #5!A:Z" && answerLevel) {
+                            answerLevel(++levelRequests, response);
+                        } else {
+                            response.body = BodyOf(ExampleSheet(range.starts_with("Level") ? "level" : range));
+                        }
+                    });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+        setenv("BRICKHOLD_SHEETS_KEY", ApiKey, 1);
+        setenv("no_proxy", "127.0.0.1", 1);
+    }
+
+    ~SheetImportTest() override {
+        session.Quit();
+        unsetenv("BRICKHOLD_SHEETS_KEY");
+        _server.stop();
+        _thread.join();
+    }
+
+    void StartImporting(const json& extra = json::object()) {
+        json settings{{"id", "doc 1"},        {"address", fmt::format("http://127.0.0.1:{}/v4/spreadsheets/", _port)},
+                      {"version", "cannon"},  {"levels", {"Level 1", "Level 2", "Level 3", "Level 4", "Level #5!A:Z"}},
+                      {"enemies", "enemies"}, {"cannon", "cannon"}};
+        settings.update(extra);
+        std::ofstream(session.Options().saveFolder / "sheets.json") << settings;
+        session.Quit();
+        StartLevel(Level);
+    }
+
+    /// The network runs on real time and the game does not, so this gives both their due.
+    void AwaitLog(const std::string& text, int times = 1) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (TimesLogged(text) < times && std::chrono::steady_clock::now() < deadline) session.Step(30);
+        ASSERT_EQ(TimesLogged(text), times) << text;
+    }
+
+    static bool IsImported() { return EnemySpawner::Instance->GetLevel(Level - 1).WinCoinsAmount == ImportedReward; }
+
+    std::function<void(int attempt, httplib::Response&)> answerLevel;
+    std::atomic<int> levelRequests = 0;
+
+private:
+    httplib::Server _server;
+    std::thread _thread;
+    int _port = 0;
+};
+
+TEST_F(SheetImportTest, AWholeSyncOutlivesTheReloadAndItsLevelIsPlayed) {
+    session.Set("BTN", 1);
+    StartImporting();
+    AwaitLog("Sync completed successfully.");
+    EXPECT_NE(EnemySpawner::GetWinMoneyAmount(), ImportedReward);
+    Play("tap Settings\nwait 0.3\ntap RestartLevel\nwait 2\nexpect waves == 2");
+    EXPECT_EQ(EnemySpawner::Instance->LevelsCount(), 5);
+    EXPECT_EQ(playtest::TargetFigure("slot:0")->Cannon()->GetCurrentDamage(), 1.25f);
+
+    testing_support::PlaceAnywhere(session, "slot:0");
+    Play("tap Battle\nuntil enemies > 0");
+    EXPECT_EQ(EnemySpawner::enemies.at(0)->GetHealth(), 2);
+    Play("until wave == 2\ntap Battle\nuntil phase != battle");
+    EXPECT_EQ(TimesLogged("Sync completed"), 1);
+}
+
+TEST_F(SheetImportTest, ASelectedLevelArrivesAfterTheWaitsThatTheServiceAsksFor) {
+    answerLevel = [](int attempt, httplib::Response& response) {
+        response.status = attempt <= 2 ? 429 : 200;
+        response.set_header("Retry-After", attempt == 1 ? "5" : "Fri, 31 Dec 1999 23:59:59 GMT");
+        response.body = BodyOf(ExampleSheet("level"));
+    };
+    StartImporting({{"only", {Level}}});
+    AwaitLog("Sync completed successfully.");
+    EXPECT_EQ(TimesLogged("Waiting 5s before retry #1.") + TimesLogged("Waiting 60s before retry #2."), 2);
+    EXPECT_GT(Time::Now(), 68);
+    EXPECT_TRUE(IsImported());
+    EXPECT_GT(EnemySpawner::Instance->LevelsCount(), 5);
+}
+
+TEST_F(SheetImportTest, AFailedLevelIsLoggedWithoutTheKeyAndReplacesNothing) {
+    Sheet unplayable = ExampleSheet("level");
+    unplayable.at(18).at(1) = "40|40";
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {500, "no key=se%20cret%261 or se cret&1", "(code 500)"},
+        {429, "", "(code 429)"},
+        {0, "", "(code 0): Timeout"},
+        {200, "{\"values\": [[", "holds no values"},
+        {200, "{\"values\": [1, 2]}", "not a list of rows"},
+        {200, "{\"values\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "lacks the marker"},
+        {200, BodyOf(unplayable), "AimIndex"},
+    };
+    for (const auto& [status, body, expected] : cases) {
+        answerLevel = [status, body](int, httplib::Response& response) {
+            if (status == 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            response.status = status;
+            response.set_header("Retry-After", "0");
+            response.body = body;
+        };
+        levelRequests = 0;
+        StartImporting({{"only", {Level}}, {"timeout", status == 0 ? 0.1 : 30}});
+        AwaitLog(expected);
+        if (status == 0) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_FALSE(IsImported());
+        if (status == 429) {
+            EXPECT_EQ(levelRequests, 6);
+        }
+    }
+    EXPECT_EQ(TimesLogged("cret") + TimesLogged("Sync completed"), 0);
+}
+
+TEST(SheetLayoutTest, CellsParseStrictlyAndOtherwiseReadAsZero) {
+    const std::pair<const char*, Vec2i> pairs[] = {
+        {" 3 | +4 ", {3, 4}}, {"3|x", {3, 0}}, {"3|4|5", {}}, {"34", {}}, {"", {}}};
+    for (const auto& [text, pair] : pairs) EXPECT_EQ(ConverterSheetData::GetPairFromRow({text}, 0), pair) << text;
+    const std::pair<const char*, float> decimals[] = {{"1.5", 1.5f}, {"1,5", 0}, {"-2", -2}, {"1e2", 100}, {"nan", 0}};
+    for (const auto& [text, value] : decimals) EXPECT_EQ(ConverterSheetData::GetFloatFromRow({text}, 0), value) << text;
+    EXPECT_EQ(ConverterSheetData::GetIntFromRow({"1.5", std::nullopt}, 0) + ConverterSheetData::GetIntFromRow({}, 3),
+              0);
+}
+
+TEST(SheetLayoutTest, ColumnsBecomeWavesEntrancesAndGroups) {
+    Sheet sheet = ExampleSheet("level");
+    const LevelInfo level =
+        ConverterSheetData::ConvertToLevelData({GoogleSheetRemoteConfig::EqualizeData(sheet)}).at(0);
+    std::vector<std::string> groups;
+    for (const WaveInfo& wave : level.WaveInfos) {
+        for (const Entrances& entrance : wave.entrances) {
+            for (const EnemySpawnInfo& group : entrance.SpawnInfos) {
+                groups.push_back(fmt::format("{} coins, from {}, {} kinds every {}", wave.CoinsAmount,
+                                             entrance.StartIndex.x, group.EnemyInfos.size(), group.SpawnRate));
+            }
+        }
+    }
+    EXPECT_THAT(groups, ElementsAre("40 coins, from 3, 1 kinds every 1", "40 coins, from 3, 2 kinds every 0.8",
+                                    "60 coins, from 3, 2 kinds every 1", "60 coins, from 7, 1 kinds every 1"));
+    EXPECT_EQ(level.CellInfos.at(2).enemyInfos.size(), 1u);
+    EXPECT_THAT(level.Obstacles, ElementsAre(Vec2i(1, 4), Vec2i(7, 3)));
+    EXPECT_EQ(level.Figures.at(1).figuresType.back(), FigurePrefabType::Figure6);
+}
+
+TEST(SheetLayoutTest, AScrambledSheetIsConvertedOrRefusedAndNeverCrashesTheRules) {
+    const char* const scraps[] = {"",
+                                  "x",
+                                  "-1",
+                                  "3",
+                                  "2147483647",
+                                  "2147483647|2147483647",
+                                  "-2147483648|0",
+                                  "0|0",
+                                  "1|1",
+                                  "1e38",
+                                  "Wave",
+                                  "Figure Properties",
+                                  "Portal",
+                                  "Gate",
+                                  "EnemyCannon"};
+    Random random(7);
+    int converted = 0;
+    for (int round = 0; round < 2000; ++round) {
+        Sheet sheet = ExampleSheet("level");
+        GoogleSheetRemoteConfig::EqualizeData(sheet);
+        for (int change = random.Range(1, 5); change > 0; --change) {
+            SheetRow& row = sheet.at(random.Range(0, static_cast<int>(sheet.size())));
+            row.at(random.Range(0, static_cast<int>(row.size()))) =
+                scraps[random.Range(0, static_cast<int>(std::size(scraps)))];
+        }
+        try {
+            LevelRules::Faults(ConverterSheetData::ConvertToLevelData({sheet}).at(0), "sheet");
+            ++converted;
+        } catch (const std::runtime_error&) {
+        }
+    }
+    EXPECT_GT(converted, 1000);
+}
+
+}  // namespace
+}  // namespace game
