@@ -35,6 +35,9 @@ void BuildGameScene() {
     BuildViews(parts);
     BuildScreenLayouts(parts);
 
+    // The stored level
+    BuildSaving(parts);
+
     // Sound, haptics and videos
     BuildServices(parts);
 }

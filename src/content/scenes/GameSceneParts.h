@@ -70,6 +70,7 @@ void BuildViews(GameSceneParts& parts);
 /// After everything that adds to the top bar.
 void BuildScreenLayouts(GameSceneParts& parts);
 
+void BuildSaving(GameSceneParts& parts);
 void BuildServices(GameSceneParts& parts);
 
 }  // namespace content

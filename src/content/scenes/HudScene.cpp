@@ -168,7 +168,7 @@ void BuildHud(GameSceneParts& parts) {
     auto& hud = canvas.Add<GamePlayPanelUI>();
     hud._mainPanel = canvas;
     canvas.Add<UITargetPositioner>();
-    Object::Create("Analytics").Add<PelkoEvents>();
+    Object::Create("Analytics").Add<PelkoEvents>().InfoHolder = PathInfoHolder::Load();
 
     parts.topBar = Node(canvas, "TopBar", {TopLeft, TopRight, {0, -110}, {0, 220}});
     AddLevelReadOut(*parts.topBar, hud);

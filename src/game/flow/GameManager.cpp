@@ -11,6 +11,7 @@
 #include "game/levels/EnemySpawner.h"
 #include "game/paths/MyPath.h"
 #include "game/paths/PortalList.h"
+#include "game/save/SaveManager.h"
 #include "game/table/TableController.h"
 #include "services/remote/FirebaseManager.h"
 #include "services/sound/SoundManager.h"
@@ -70,6 +71,15 @@ void GameManager::Start() {
 
 void GameManager::InitializeStart() {
     EventsManager::FireOnGameStart();
+    if (SaveManager::Instance->CanLoad) {
+        SaveManager::Instance->OnDidntLoad.Add(this, &GameManager::Decline);
+        EventsManager::OnWaveLoaded.Add(this, [this] { OnGameStarted.Invoke(); });
+        return;
+    }
+    OnGameStarted.Invoke();
+}
+
+void GameManager::Decline(const Saving&) {
     OnGameStarted.Invoke();
 }
 

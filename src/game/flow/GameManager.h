@@ -1,9 +1,19 @@
 #pragma once
 
+#include <any>
+#include <optional>
+
 #include "game/levels/EnvironmentInfo.h"
 #include "services/bridge/IGameManager.h"
 
+namespace services {
+class AdditionalData;
+}
+
 namespace game {
+
+struct GameplayData;
+struct Saving;
 
 /// Starts the level, drives the game-time tweens, shows the level's skin and restarts.
 ///
@@ -55,6 +65,21 @@ public:
     /// Also forgets the revives and the free rerolls used.
     void RestartLevel() override;
 
+    // The gameplay records (GameManagerRecords.cpp). `nextStep` asks about the wave that has just ended.
+
+    static GameplayData MeasureGameplayData(bool nextStep);
+    /// Adds "gameplay_data": a `StepGameplayData` with `stepData`, else a `GameplayData`.
+    static void FillGameplayData(AdditionalData& data, bool nextStep, bool stepData,
+                                 const std::function<void()>& onComplete = {});
+    static void FillStartGameplayData(AdditionalData& data);
+    static void FillEconomyData(AdditionalData& data);
+    /// The `StepGameplayData` derived from a `GameplayData`. Anything else is logged and comes back as it is.
+    static std::any CreateStepData(const std::any& data);
+    /// The sum of the placed figures' levels.
+    static int GetActiveFigures();
+    /// `defaultValue` on a level without mechanics.
+    static std::optional<bool> IsAllMechanicsUsed(std::optional<bool> defaultValue);
+
 private:
     void OnCreate() override;
     void Start() override;
@@ -62,6 +87,7 @@ private:
 
     void InitializeAwake();
     void InitializeStart();
+    void Decline(const Saving& saving);
     void InitializeEnvironment();
     void ShowVersion();
     void StartMission();

@@ -85,6 +85,8 @@ public:
     static Vec2i GetMinAimIndex(Vec2i startIndex) { return GetMinAimIndex(startIndex, _aimIndexes); }
     static Vec2i GetMinAimIndex(Vec2i startIndex, std::span<const Vec2i> cells);
     static const Route& GetPath(int index) { return _pathPoints.at(index); }
+    /// Whether the last search found this route all the way to the castle.
+    static bool HasRoute(int index);
     static int PathLength() { return static_cast<int>(_pathPoints.size()); }
     /// Replaces the route's goal by the one of `cells` that is nearest to its next cell.
     static void GetClosestAimPoint(int index, std::span<const Vec2i> cells);

@@ -162,6 +162,10 @@ bool MyPath::TryCreatePathForPortal(Route points, Vec2i startIndex, int currentP
     return true;
 }
 
+bool MyPath::HasRoute(int index) {
+    return index < PathLength() && !GetPath(index).empty() && std::ranges::count(_aimIndexes, GetPath(index)[0]) > 0;
+}
+
 void MyPath::PortalNewPath(Route points, int index) {
     _pathPoints.at(index) = std::move(points);
     IsPortalOnPath.at(index) = true;

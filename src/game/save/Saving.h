@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/figures/CanonData.h"
+#include "game/figures/FigureType.h"
+#include "game/towers/AttackModule.h"
+
+namespace game {
+
+/// One stored figure. A table figure has only its `ID` and `Level`.
+struct FigureData {
+    int ID = 0;
+    Vec2i StartPoint{0};
+    int Rotation = 0;  ///< Degrees.
+    FigureType Type{};
+    int Level = 0;
+    Vec3 Position{0};      ///< Of its start cell.
+    Vec3 GridPosition{0};  ///< Of its object, which may have been in mid-air.
+    int AttackModuleBrickID = 0;
+    game::AttackModuleType AttackModuleType{};
+    std::vector<CanonData> AdditionalCannons;
+};
+
+/// What is needed to rebuild a level between two waves. In its coins-only form it holds just `Level`, `CoinsOfLevel`
+/// and `GameVersion`. The field names are the stored keys.
+struct Saving {
+    /// The `Wave` of a coins-only record.
+    static constexpr int CoinsOnly = -1;
+    /// The `Health` of a record that must not be resumed.
+    static constexpr int Unusable = -1;
+
+    Saving() = default;
+    Saving(int wave, int coinsOfLevel) : Wave(wave), CoinsOfLevel(coinsOfLevel) {}
+
+    /// An absent key leaves its field at zero. Throws `AssetError` for a text that is no such record.
+    static Saving FromJson(const std::string& text);
+    std::string ToJson() const;
+
+    int Health = 0;
+    int Wave = 0;  ///< The one to play next, from 1.
+    int Level = 0;
+    int SpawnCost = 0;
+    bool SpeedUp = false;  ///< Never restored.
+    int RevivedCount = 0;
+    int PurchasedBlocks = 0;
+    int RvBlocks = 0;
+    int ContainerIndex = 0;
+    int CurrentCoins = 0;
+    int CoinsOfLevel = 0;  ///< The balance that the level started with.
+    int CurrentCoinReward = 0;
+    std::string GameVersion;
+    int CoinsSpent = 0;
+    int MissionStartTime = 0;  ///< Always 0.
+    int ItemCost = 0;
+    std::vector<int> UsedCosts;
+    std::vector<int> CurrentCosts;
+    float Difficulty = 0;
+    float LevelDecrease = 0;
+    float WaveIncrease = 0;
+    float WinStreak = 0;
+    bool HasRevived = false;
+    bool HadWinStreak = false;
+    int LastNextItemIndex = 0;
+    int LastNextItemLevel = 0;
+    int CurrentLevelCalculator = 0;
+    bool Is2NdLevelSpawned = false;
+    bool Is3RdLevelSpawned = false;
+    std::vector<FigureData> Figures;
+    std::vector<FigureData> TableFigures;  ///< Only after a revive.
+    std::vector<Vec2i> RemovedObstacles;   ///< Cleared by a hammer or a video.
+};
+
+}  // namespace game
