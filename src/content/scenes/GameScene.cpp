@@ -38,6 +38,10 @@ void BuildGameScene() {
     // The stored level
     BuildSaving(parts);
 
+    // The lessons
+    BuildTutorial(parts);
+    BuildLaterLessons(parts);
+
     // Sound, haptics and videos
     BuildServices(parts);
 }

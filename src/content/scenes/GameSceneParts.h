@@ -29,6 +29,8 @@ struct GameSceneParts {
     Ref<Camera> camera;
     Ref<CameraBrain> cameraBrain;
 
+    Ref<Object> dragSensor;   ///< The sheet that a dragged figure moves over.
+    Ref<Object> tableSensor;  ///< Its part that belongs to the table.
     Ref<Object> table;
     Ref<Object> tableParent;      ///< Slides out for a wave; at local x = 0 before it.
     Ref<Object> blocksContainer;  ///< The tray and its slots, below `tableParent`.
@@ -71,6 +73,9 @@ void BuildViews(GameSceneParts& parts);
 void BuildScreenLayouts(GameSceneParts& parts);
 
 void BuildSaving(GameSceneParts& parts);
+void BuildTutorial(GameSceneParts& parts);
+void BuildLaterLessons(GameSceneParts& parts);
+
 void BuildServices(GameSceneParts& parts);
 
 }  // namespace content

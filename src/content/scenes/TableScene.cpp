@@ -120,7 +120,8 @@ void AddRerollButtons(GameSceneParts& parts, TableController& table) {
     };
 
     const ui::ButtonParts paid = add("Reroll", -375, ui::Tone::Orange);
-    ui::Icon(paid.object, "Coin", ui::At(ui::MiddleLeft, {126, 7}, {46, 46}), "icon_coin");
+    Object& price = ui::Node(paid.object, "PriceTag");
+    ui::Icon(price, "Coin", ui::At(ui::MiddleLeft, {126, 7}, {46, 46}), "icon_coin");
     paid.button.OnClick.Add(&table, [&table] { table.RerollBtn(false); });
     const ui::ButtonParts paidOff = AddOffCover(paid);
 
@@ -131,7 +132,7 @@ void AddRerollButtons(GameSceneParts& parts, TableController& table) {
     parts.rerollButton = paid.object;
     parts.rerollOff = state.paidOff = paidOff.object;
     parts.rerollPrice =
-        ui::Text(paid.object, "Price", ui::Fill(150, 14, 20, 0), std::to_string(Constants::InitialPriceFigures));
+        ui::Text(price, "Price", ui::Fill(150, 14, 20, 0), std::to_string(Constants::InitialPriceFigures));
     parts.videoRerollButton = state.video = video.object;
     parts.videoRerollOff = AddOffCover(video).object;
 }

@@ -1,18 +1,64 @@
 #include "game/tutorial/TutorialManager.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/storage/Settings.h"
+#include "game/boosters/Booster.h"
+#include "game/flow/Data.h"
+#include "game/flow/EventsManager.h"
 #include "game/flow/LevelData.h"
-#include "services/time/TimeManager.h"
+#include "game/table/TableController.h"
+#include "game/table/TableSensor.h"
+#include "services/tutorial/FadeFocus.h"
 
 namespace game {
 
 void TutorialManager::OnCreate() {
     if (!Instance) Instance = this;
+    if (!_camera) _camera = Camera::Main();
+    const int level = LevelData::Level();
+    if (std::ranges::count(std::array{10, 15, 20, 25, 30, 40}, level) > 0) {
+        tableSensor->SetActive(false);
+        tween::DelayedCall(
+            this, 0.9f, [this] { tableSensor->SetActive(true); }, Clock::Unscaled);
+    }
+    if (level == 13 || level == 18) EventsManager::OnWaveStart.Add(this, [this] { isWaveStarted = true; });
 }
 
 void TutorialManager::Start() {
+    StartRoutine(StartLesson());
+}
+
+Routine TutorialManager::StartLesson() {
+    const int level = LevelData::Level();
     CameraSettings();
-    if (LevelData::Level() <= 3) nextItemHolder->SetActive(false);
+    if (level <= 3) nextItemHolder->SetActive(false);
+    if (level >= 3) co_await NextStep();
+    StartLaterLesson(level);
+}
+
+void TutorialManager::StartLaterLesson(int level) {
+    switch (level) {
+        case 4:
+            ShowNextItemLevel4();
+            if (settings::GetInt("speedTut") == 0) EventsManager::OnWaveStart.Add(this, &TutorialManager::SpeedTut);
+            break;
+        case 8:
+            if (Data::BoosterTutorials() == 0) NewBlockBoosterTutorial();
+            break;
+        case 13:
+            if (Data::BoosterTutorials() <= 1) cannonBoost->Lock();
+            break;
+        case 18:
+            if (Data::BoosterTutorials() <= 2) freeze->Lock();
+            break;
+        case 10: Level13MineTutorial(); break;
+        case 15: Level10CellTutorial(); break;
+        case 20: Level20PoisonTutorial(); break;
+        case 30: Level30SlowTutorial(); break;
+        case 40: SpikeTutorial(); break;
+        case 50: Level30EntranceTutorial(); break;
+        case 60: PortalTutorial(); break;
+    }
 }
 
 void TutorialManager::OpenTutorialPanel() {
@@ -20,13 +66,32 @@ void TutorialManager::OpenTutorialPanel() {
 }
 
 void TutorialManager::CloseTutorialPanel() {
+    HideHand();
     if (tutorialPanel) tutorialPanel->SetActive(false);
 }
 
-void TutorialManager::CloseSpeedBtn() {
-    settings::SetInt("speedTut", 1);
-    TimeManager::Resume();
-    CloseTutorialPanel();
+void TutorialManager::CloseTutorialPopUp() {
+    tutorialPanel->SetActive(false);
+    tutorialPopUp->SetActive(false);
+}
+
+void TutorialManager::Focus(int aim) {
+    FadeFocus::Instance->StartFocus(_aimImages.at(aim), true, true, {0, 0});
+}
+
+void TutorialManager::DimAround(int aim) {
+    _cutOutMask->SetActive(true);
+    Focus(aim);
+}
+
+bool TutorialManager::AreMainSlotsEmpty() {
+    return std::ranges::all_of(std::array{0, 1, 2},
+                               [](int slot) { return TableController::Instance->IsSpawnPointEmpty(slot); });
+}
+
+void TutorialManager::FixPlacesOrder() {
+    for (const Ref<TableSensor>& slot : TableController::Instance->AllSensors()) slot->GetObject().SetAsLastSibling();
+    EventsManager::OnWaveStart.Remove(this, &TutorialManager::FixPlacesOrder);
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "game/tutorial/LessonCues.h"
 #include "services/Prelude.h"
 
 namespace engine {
@@ -8,23 +11,175 @@ class CameraBrain;
 
 namespace game {
 
+class Booster;
+class Figure;
+
 /// Directs the lessons, and on every level moves the scene between the preparation view and the battle view.
+///
+/// The level's number picks the lesson. A lesson is a chain of methods: each step shows what it needs and hands on to
+/// the next through a bus event, a figure's callback, a delay or a button of the scene.
 class TutorialManager : public Component {
 public:
     static inline Ref<TutorialManager> Instance;
 
-    Ref<Object> tutorialPanel;
+    // The hand
 
+    Ref<Image> hand;     ///< Its position is the fingertip. Its animator has the flag "tap".
+    Sequence sequence;   ///< The loop of strokes.
+    Tween tween;         ///< A start of that loop that is still to come.
+    Vec3 startPoint{0};  ///< Of a stroke, in screen pixels.
+    Vec3 endPoint{0};
+    float delayTime = 0.05f;  ///< Unscaled seconds before a drag step's hand appears.
+
+    // The panel, the spotlight and the texts
+
+    Ref<Object> tutorialPanel;  ///< Unseen itself; holds the texts and the hand.
+    Ref<Object> tutorialPopUp;
+    Ref<Object> _cutOutMask;  ///< The dim layer around the spotlight.
+    std::vector<Ref<Image>> _aimImages;
+    std::vector<Ref<Object>> tutorial1Texts, tutorial2Texts, tutorial3Texts, tutorial4Texts;
+    /// Lies over the boosters, whose block could take the place of the lesson's.
+    Ref<Object> placementHint;
+
+    // What lets the finger in or keeps it out
+
+    Ref<Object> sensor;       ///< Without it no figure can be dragged.
+    Ref<Object> tableSensor;  ///< Without it no figure goes from the board back to the table.
+    Ref<Object> blockSensor;  ///< Covers the buttons below the table.
+    Ref<Object> blockerSensor;
+    Ref<Object> blockerTableSensor;  ///< Covers the table.
+
+    // Where a lesson wants a figure
+
+    Ref<Object> showArea1, showArea3, showArea3_2, showAreaLevel4, showAreaLevel4Step2;
+    Ref<Object> showArea13, showArea15, showArea20, showArea30, showAreaSpike;
+    Ref<Object> showAreaFigure1, showAreaFigure2, showAreaFigure3;
+    Ref<Object> showArea2Figure1, showArea2Figure2, showArea2Figure3;
+    Ref<Object> showArea3Figure1, showArea3Figure2, showArea3Figure3;
+    Ref<Object> blockPlace, blockPlaceTut1;
+
+    // The rest of the scene
+
+    Ref<Camera> _camera;
     Ref<CameraBrain> camera;
-    Ref<Button> battleBTN;
+    std::vector<Ref<Object>> blockedObjects1;  ///< Level 1 reveals them one by one.
+    Ref<Object> level1Env, level1BG, _castle, _castleGround, outline, outline2;
+    Ref<Object> TableParent, blocksContainer, nextItemHolder;
+    std::vector<Ref<Object>> Grid;  ///< Hidden while the next figure is explained.
+    Ref<Button> battleBTN, rerollBTN, settingsBtn, settingsBtn2;
+    Ref<RectTransform> battleBTNRect, rerollBTNRect;
     Ref<Image> _battleBtnImg;
-    Ref<Object> TableParent;
-    Ref<Object> nextItemHolder;
-    Ref<Object> blocksContainer;
+    Ref<Object> rerollFree;     ///< The reroll's price, which a free one hides...
+    Ref<Object> rerollFreeTag;  ///< ...to show this.
+    Ref<Object> speedBtn;
+    Ref<Booster> newBlock, cannonBoost, freeze;
+
+    /// The figures that the running lesson follows.
+    Ref<Figure> figure, figureMerge, dragFigure1, dragFigure2, dragFigure3;
+
+    // Steps that all lessons share
 
     void OpenTutorialPanel();
     void CloseTutorialPanel();
+    void CloseTutorialPopUp();
+    /// Puts the spotlight on that one of `_aimImages`.
+    void Focus(int aim);
+    /// The same, with the dim layer.
+    void DimAround(int aim);
+    void FixPlacesOrder();
+
+    // The hand (TutorialManagerHand.cpp)
+
+    static Vec3 GetHandPoint(int x, Vec3 offset);
+    /// The screen point of the figure's middle.
+    Vec3 GrabPoint(const Figure& grabbed) const;
+    /// Where on the screen the finger must let go for the figure to get that start cell.
+    Vec3 DropPoint(const Figure& dropped, Vec2i startCell) const;
+    void StartPoint();
+    /// Strokes from `figureMerge` to `endPoint`, after a moment.
+    void StartHandAnimation();
+    /// Strokes from `figure` to `endPoint`, after that many unscaled seconds and once the figure is at rest.
+    void ShowHandAfter(float seconds);
+    /// Strokes from `startPoint` to `endPoint`, from now on.
+    void StartHandLoop();
+    void HandMoveAnimation(Vec3 from, Vec3 to);
+    void HandTap(Vec3 pos);
+    void HideHand();
+    /// Also calls off a start that is still to come.
+    void StopHandAnimation();
+
+    // Level 2 (TutorialManagerLevel2.cpp)
+
+    /// Ends the lesson once the table is empty and the route open.
+    void Check();
+
+    // The next figure, double speed and the boosters (TutorialManagerBoosters.cpp)
+
+    void NextItemShown();
     void CloseSpeedBtn();
+    void CloseNewBlockBooster();
+    void CloseCannonBoostTutorial();
+    void CloseFreezeTutorial();
+
+    // The board's mechanics (TutorialManagerMechanics.cpp): the mine on level 10, fire on 15, poison on 20, the slow
+    // cell on 30, spikes on 40, an entrance on 50 and the portals on 60. No level starts the last two.
+
+    void Level13MineTutorial() { OpenPlacement(MineLesson); }
+    void OffLevel13Tutorial() { ClosePlacementText(MineLesson); }
+    void Tutorial13Step2() { AskForPlacement(MineLesson); }
+    void Tut13() { ShowPlacement(MineLesson); }
+    void OffTutorial13() { CheckPlacement(MineLesson); }
+
+    void Level10CellTutorial() { OpenPlacement(FireLesson); }
+    void OffLevel10Tutorial() { ClosePlacementText(FireLesson); }
+    void Tutorial15Step2() { AskForPlacement(FireLesson); }
+    void Tut15() { ShowPlacement(FireLesson); }
+    void OffTutorial15() { CheckPlacement(FireLesson); }
+
+    void Level20PoisonTutorial() { OpenPlacement(PoisonLesson); }
+    void OffLevel20Tutorial() { ClosePlacementText(PoisonLesson); }
+    void Tutorial20Step2() { AskForPlacement(PoisonLesson); }
+    void Tut20() { ShowPlacement(PoisonLesson); }
+    void OffTutorial20() { CheckPlacement(PoisonLesson); }
+
+    void Level30SlowTutorial() { OpenPlacement(SlowLesson); }
+    void OffLevel30Tutorial() { ClosePlacementText(SlowLesson); }
+    void Tutorial30Step2() { AskForPlacement(SlowLesson); }
+    void Tut30() { ShowPlacement(SlowLesson); }
+    void OffTutorial30() { CheckPlacement(SlowLesson); }
+
+    void SpikeTutorial() { OpenPlacement(SpikeLesson); }
+    void OffSpikeTutorial() { ClosePlacementText(SpikeLesson); }
+    void TutorialSpikeStep2() { AskForPlacement(SpikeLesson); }
+    void TutSpike() { ShowPlacement(SpikeLesson); }
+    void OffTutorialSpike() { CheckPlacement(SpikeLesson); }
+
+    void Level30EntranceTutorial();
+    void OffLevel30EntranceTutorial() { CloseExplanation(cues::Entrance); }
+    void PortalTutorial();
+    void PortalTutorial2();
+    void OffPortalTutorial();
+    void EnemyCannonTutorial();
+    void OffEnemyCannonTutorial() { CloseExplanation(cues::EnemyCannon); }
+    void Level36GateTutorial();
+    void OffLevel26Tutorial() { CloseExplanation(cues::Gate); }
+
+    // Lessons that no level starts (TutorialManagerSpare.cpp)
+
+    /// Starts the merge hint.
+    void Add();
+    void MergeLevel2Blocks();
+    /// Closes the merge hint once the table is empty.
+    void Check3();
+    /// Offers a free reroll. It expects an empty table, and nothing in the holder.
+    void RerollTut();
+    /// Deals the free reroll's three figures, each with a place of its own.
+    void OnCompleteTutorial6();
+    /// It expects a hammer in the middle slot.
+    void TutorialHammer();
+    void TutorialHammerStep1();
+    void OffTutorialHammerStep1();
+    void OffTutorial2();
 
     // The view switch (TutorialManagerView.cpp)
 
@@ -35,6 +190,55 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void Update() override;
+    Routine StartLesson();
+    void StartLaterLesson(int level);
+    static bool AreMainSlotsEmpty();
+
+    void ShowNextItemLevel4();
+    void ShowTableControls(bool shown);
+    void SpeedTut();
+    Routine OpenSpeedLesson();
+    void NewBlockBoosterTutorial();
+    void CheckTablesForNewBlockBooster();
+    void IntroduceNewBlockBooster();
+    /// Runs the timer on by one step; true once.
+    bool IsBoosterLessonDue(float gameSeconds);
+    void CannonBoostTutorial();
+    void FreezeTutorial();
+    void OpenBoosterLesson(Cue cue, Booster& booster);
+    /// False when that lesson is not open.
+    bool CloseBoosterLesson(Cue cue);
+    void PauseForLesson(bool paused);
+    void LockSettings(bool locked);
+    void TapOn(Cue cue);
+
+    struct PlacementLesson;
+    static const PlacementLesson MineLesson, FireLesson, PoisonLesson, SlowLesson, SpikeLesson;
+    void OpenPlacement(const PlacementLesson& lesson);
+    void ClosePlacementText(const PlacementLesson& lesson);
+    void AskForPlacement(const PlacementLesson& lesson);
+    void ShowPlacement(const PlacementLesson& lesson);
+    void OnPlacementDrag(const PlacementLesson& lesson);
+    void CheckPlacement(const PlacementLesson& lesson);
+    bool IsPlaced(const PlacementLesson& lesson) const;
+    void OffTut13() { OnPlacementDrag(MineLesson); }
+    void OffTut15() { OnPlacementDrag(FireLesson); }
+    void OffTut20() { OnPlacementDrag(PoisonLesson); }
+    void OffTut30() { OnPlacementDrag(SlowLesson); }
+    void OffTutSpike() { OnPlacementDrag(SpikeLesson); }
+    /// Lights a spot of the board and shows the cue's text.
+    void Explain(Cue cue, Vec3 worldPoint);
+    void HideExplanation(Cue cue);
+    void CloseExplanation(Cue cue);
+
+    void ShowRerollAsFree(bool free);
+    void ShowArea2Figure1() { showArea2Figure1->SetActive(true); }
+    void ShowArea2Figure2() { showArea2Figure2->SetActive(true); }
+    void ShowArea2Figure3() { showArea2Figure3->SetActive(true); }
+    void ClearArea2Figure1();
+    void ClearArea2Figure2();
+    void ClearArea2Figure3();
 
     void ShowBattleView();
     void ShowTableAndBattleButton(bool shown);
@@ -42,6 +246,8 @@ private:
     void SwitchCameras(bool battle);
 
     std::vector<Tween> _slides;
+    float cannonBoostTutTimer = 0;  ///< Game seconds of the first wave, for both battle boosters.
+    bool isWaveStarted = false;
 };
 
 }  // namespace game

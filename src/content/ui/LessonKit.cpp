@@ -1,0 +1,108 @@
+#include "content/ui/LessonKit.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/MeshKit.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/tutorial/MaskPos.h"
+#include "game/tutorial/TutorialWidgets.h"
+
+namespace content::ui {
+namespace {
+
+const Vec2 BubbleSize{940, 260};
+
+void Pulse(Object& object, float scale) {
+    const AnimationClip clip{
+        .length = 1.2f,
+        .tracks = {{"", AnimationClip::Channel::Scale, {{0, Vec3(1)}, {0.6f, Vec3(scale)}, {1.2f, Vec3(1)}}}}};
+    object.Add<Animator>(std::make_shared<const AnimatorController>(AnimatorController{.states = {{"Pulse", clip}}}));
+}
+
+Object& AddBubble(Object& screen, const Speech& speech, const Box& box, Tail tail) {
+    const TitledParts bubble = Bubble(screen, "Bubble", box, speech.text, tail);
+    Place(bubble.label->GetObject(), Fill(216, 30, 36, 100));
+    bubble.label->align = TextAlign::Left;
+    Text(bubble.object, "Title", Fill(216, 160, 36, 26), speech.title, 56, theme::Yellow).align = TextAlign::Left;
+    Object& disc =
+        Picture(bubble.object, "Disc", At(MiddleLeft, {116, 4}, Vec2(156)), "circle", theme::Blue).GetObject();
+    Icon(disc, "Icon", Fill(20), speech.icon);
+    bubble.object.Add<Helper>();
+    return bubble.object;
+}
+
+MeshPtr MarkerTile() {
+    static const MeshPtr tile = MeshKit()
+                                    .Quad({1.8f, 1.8f}, theme::Yellow.WithAlpha(0.75f))
+                                    .Ring(1.12f, 1.42f, theme::Ink, 4)
+                                    .Turn(0, 45, 0)
+                                    .At(0, 0.01f, 0)
+                                    .Ring(1.06f, 1.32f, White, 4)
+                                    .Turn(0, 45, 0)
+                                    .At(0, 0.02f, 0)
+                                    .Build();
+    return tile;
+}
+
+}  // namespace
+
+Image& Aim(Object& parent, Vec2 size, std::string sprite) {
+    Image& aim = Picture(parent, "Aim", At(Center, {}, size), std::move(sprite));
+    aim.SetEnabled(false);
+    return aim;
+}
+
+Image& AimAt(Object& parent, Object& target, Vec2 size, std::string sprite) {
+    Image& aim = Aim(parent, size, std::move(sprite));
+    auto& follower = aim.GetObject().Add<MaskPos>();
+    follower.self = aim.GetRect();
+    follower._aimRect = target.Get<RectTransform>();
+    if (!follower._aimRect) follower.aimPoint = target;
+    return aim;
+}
+
+Object& LessonScreen(Object& tutorialPanel, std::string name) {
+    Object& screen = Hidden(Node(tutorialPanel, std::move(name)));
+    screen.SetAsFirstSibling();  // Under the hand.
+    return screen;
+}
+
+Object& Say(Object& screen, const Speech& speech, Vec2 anchor, Vec2 offset) {
+    return AddBubble(screen, speech, At(anchor, offset, BubbleSize), Tail::None);
+}
+
+Object& Say(Object& screen, const Speech& speech, Image& aim, Tail tail) {
+    Object& bubble = AddBubble(screen, speech, At(Center, {}, BubbleSize), tail);
+    auto& pointer = bubble.Add<PointingBubble>();
+    pointer.target = aim.GetRect();
+    pointer.tail = bubble.Find("Tail");
+    pointer.above = tail == Tail::Down;
+    return bubble;
+}
+
+Button& TapToContinue(Object& screen, Object& bubble) {
+    const Ref<PointingBubble> pointer = bubble.Get<PointingBubble>();
+    const Vec2 size{600, 70};
+    const Box place = pointer && pointer->above ? At(Top, {0, 56}, size) : At(Bottom, {0, -56}, size);
+    Pulse(Text(bubble, "Prompt", place, "Tap to continue").GetObject(), 1.08f);
+    Button& button = TapArea(screen, "Continue");
+    screen.Add<TutorialBlackScreen>().btn = button;
+    return button;
+}
+
+Object& Blocker(Object& parent, std::string name, const Box& box) {
+    Image& sheet = Picture(parent, std::move(name), box, {}, Transparent);
+    sheet.raycastTarget = true;
+    return sheet.GetObject();
+}
+
+Object& TargetMarker(Object& parent, const std::vector<Vec2i>& shape, Vec2i startCell) {
+    Object& marker = Hidden(parent.AddChild("TargetArea"));
+    marker.Add<TargetArea>().startCell = startCell;
+    const MaterialPtr material = Material::Overlay();
+    for (const Vec2i& cell : shape) {
+        Pulse(AddModel(marker, "Tile", MarkerTile(), {2 * cell.x, 0.24f, 2 * cell.y}, material).GetObject(), 0.86f);
+    }
+    return marker;
+}
+
+}  // namespace content::ui

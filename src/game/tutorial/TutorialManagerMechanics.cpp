@@ -1,0 +1,154 @@
+#include "engine/camera/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/board/Utils.h"
+#include "game/figures/Figure.h"
+#include "game/flow/EventsManager.h"
+#include "game/paths/MyPath.h"
+#include "game/table/TableController.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/GamePlayPanelUI.h"
+#include "services/tutorial/FadeFocus.h"
+
+namespace game {
+
+/// Shows a special cell, then has the player put one figure where it makes use of that cell.
+struct TutorialManager::PlacementLesson {
+    using Step = void (TutorialManager::*)();
+
+    int kind;  ///< The figure's template index.
+    Cue cue;
+    Vec2i specialCell;
+    Ref<Object> TutorialManager::*marker;
+    Vec2i startCell;
+    float extraHandDelay;  ///< Seconds on top of `delayTime`.
+    Step secondStep, show, dragStarted, dropCheck;
+};
+
+using Director = TutorialManager;
+
+// clang-format off
+const Director::PlacementLesson
+    Director::MineLesson{1, cues::Mine, {3, 5}, &Director::showArea13, {3, 6}, 0.1f,
+        &Director::Tutorial13Step2, &Director::Tut13, &Director::OffTut13, &Director::OffTutorial13},
+    Director::FireLesson{1, cues::Fire, {4, 2}, &Director::showArea15, {4, 1}, 0,
+        &Director::Tutorial15Step2, &Director::Tut15, &Director::OffTut15, &Director::OffTutorial15},
+    Director::PoisonLesson{1, cues::Poison, {5, 10}, &Director::showArea20, {5, 9}, 0,
+        &Director::Tutorial20Step2, &Director::Tut20, &Director::OffTut20, &Director::OffTutorial20},
+    Director::SlowLesson{1, cues::Slow, {5, 4}, &Director::showArea30, {6, 3}, 0.1f,
+        &Director::Tutorial30Step2, &Director::Tut30, &Director::OffTut30, &Director::OffTutorial30},
+    Director::SpikeLesson{7, cues::Spike, {6, 5}, &Director::showAreaSpike, {1, 3}, 0,
+        &Director::TutorialSpikeStep2, &Director::TutSpike, &Director::OffTutSpike, &Director::OffTutorialSpike};
+// clang-format on
+
+// Placement lessons
+
+void TutorialManager::OpenPlacement(const PlacementLesson& lesson) {
+    GamePlayPanelUI::Instance->SetCanScaleState(false);
+    TableController::Instance->SpawnFigure(lesson.kind, false);
+    figure = TableController::Instance->GetFigureIndex(0);
+    Explain(lesson.cue, Utils::PathToWorldPoint(lesson.specialCell));
+    EventsManager::OnWaveStart.Add(this, [] { GamePlayPanelUI::Instance->SetCanScaleState(true); });
+    EventsManager::OnWaveStart.Add(this, &TutorialManager::FixPlacesOrder);
+}
+
+void TutorialManager::ClosePlacementText(const PlacementLesson& lesson) {
+    HideExplanation(lesson.cue);
+    (this->*lesson.secondStep)();
+}
+
+void TutorialManager::AskForPlacement(const PlacementLesson& lesson) {
+    (this->*lesson.marker)->SetActive(true);
+    placementHint->SetActive(true);
+    GamePlayPanelUI::Instance->CantHandleBattleBtnOff();
+    // Turned on the board, the figure would no longer fit where the hand takes it.
+    TableController::Instance->SetCanRotate(false);
+    (this->*lesson.show)();
+}
+
+void TutorialManager::ShowPlacement(const PlacementLesson& lesson) {
+    if (!IsPlaced(lesson)) {
+        endPoint = DropPoint(*figure, lesson.startCell);
+        EventsManager::OnFigureDragStart.Add(this, lesson.dragStarted);
+        EventsManager::OnAddFigureToGrid.Remove(this, lesson.dropCheck);
+        EventsManager::OnAddFigureToGrid.Add(this, lesson.dropCheck);
+        ShowHandAfter(delayTime + lesson.extraHandDelay);
+    }
+    EventsManager::OnAddFigureToGrid.Remove(this, lesson.show);
+    EventsManager::OnTableChange.Remove(this, lesson.show);
+}
+
+void TutorialManager::OnPlacementDrag(const PlacementLesson& lesson) {
+    EventsManager::OnFigureDragStart.Remove(this, lesson.dragStarted);
+    EventsManager::OnAddFigureToGrid.Add(this, lesson.show);
+    EventsManager::OnTableChange.Add(this, lesson.show);
+    StopHandAnimation();
+}
+
+void TutorialManager::CheckPlacement(const PlacementLesson& lesson) {
+    if (!IsPlaced(lesson)) return;
+    (this->*lesson.marker)->SetActive(false);
+    placementHint->SetActive(false);
+    EventsManager::OnAddFigureToGrid.Remove(this, lesson.dropCheck);
+    GamePlayPanelUI::Instance->CanHandleBattleBtnOff();
+    TableController::Instance->SetCanRotate(true);
+    StopHandAnimation();
+    figure->DisableColliders();
+    EventsManager::OnWaveEnd.Add(figure, &Figure::EnableColliders);
+    tutorialPanel->SetActive(false);
+}
+
+bool TutorialManager::IsPlaced(const PlacementLesson& lesson) const {
+    const Figure& dealt = *figure;
+    return dealt.RotationAngle() == 0 && std::ranges::all_of(dealt.GetArea(), [&](Vec2i offset) {
+               return MyPath::_figuresOnGrid[lesson.startCell + offset] == figure;
+           });
+}
+
+// Explanations
+
+void TutorialManager::Explain(Cue cue, Vec3 worldPoint) {
+    tutorialPanel->SetActive(true);
+    _aimImages.at(cue.aim)->GetObject().SetPosition(_camera->WorldToScreenPoint(worldPoint));
+    DimAround(cue.aim);
+    tutorial4Texts.at(cue.text)->SetActive(true);
+}
+
+void TutorialManager::HideExplanation(Cue cue) {
+    tutorial4Texts.at(cue.text)->SetActive(false);
+    FadeFocus::Instance->StopFocus();
+    _cutOutMask->SetActive(false);
+}
+
+void TutorialManager::CloseExplanation(Cue cue) {
+    HideExplanation(cue);
+    CloseTutorialPanel();
+}
+
+void TutorialManager::Level30EntranceTutorial() {
+    Explain(cues::Entrance, Utils::PathToWorldPoint({10, 0}));
+}
+
+void TutorialManager::PortalTutorial() {
+    blockerTableSensor->SetActive(true);
+    Explain(cues::PortalIn, Utils::PathToWorldPoint({7, 2}));
+}
+
+void TutorialManager::PortalTutorial2() {
+    HideExplanation(cues::PortalIn);
+    Explain(cues::PortalOut, Utils::PathToWorldPoint({2, 13}));
+}
+
+void TutorialManager::OffPortalTutorial() {
+    CloseExplanation(cues::PortalOut);
+    blockerTableSensor->SetActive(false);
+}
+
+void TutorialManager::EnemyCannonTutorial() {
+    Explain(cues::EnemyCannon, Utils::PathToWorldPoint({5, 7}));
+}
+
+void TutorialManager::Level36GateTutorial() {
+    Explain(cues::Gate, Utils::PathToWorldPoint({6, 7}) + Vec3(0, 0, 0.5f));
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "playtest/Hand.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "game/tutorial/TutorialManager.h"
+#include "playtest/Session.h"
+
+namespace playtest {
+
+using namespace game;
+
+bool FollowHand(Session& session) {
+    const Ref<Image> hand = TutorialManager::Instance->hand;
+    Object& pointer = hand->GetObject();
+    if (!pointer.IsActiveInHierarchy()) return false;
+    if (pointer.Get<Animator>()->GetBool("tap")) {
+        session.Tap(pointer.Position());
+        return true;
+    }
+
+    // A stroke runs from where the hand fades in to where it fades out.
+    const auto watchUntil = [&](bool seen) {
+        return session.Until([&] { return (hand->color.a > 0) == seen; }, 3) && pointer.IsActiveInHierarchy();
+    };
+    if (!watchUntil(false) || !watchUntil(true)) return false;
+    const Vec2 from = pointer.Position();
+    if (!watchUntil(false)) return false;
+    session.Drag(from, pointer.Position());
+    return true;
+}
+
+}  // namespace playtest
