@@ -30,7 +30,7 @@ Application::Application(const ApplicationOptions& options) {
     screen::SetSize(options.screenSize);
     game::LevelFiles::All();  // A bad level stops the game here, where the player can be told why.
     content::RegisterScenes();
-    scenes::Load(0);
+    scenes::Load(content::BootScene);
     if (options.beforeFirstScene) options.beforeFirstScene();
 }
 

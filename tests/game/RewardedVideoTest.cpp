@@ -4,6 +4,7 @@
 
 #include "game/flow/GameManager.h"
 #include "services/ads/AdsContainer.h"
+#include "services/boot/FirebaseInitializationWaiter.h"
 #include "services/local/LocalSuite.h"
 #include "services/suite/PelkoAnalytics.h"
 #include "services/suite/PelkoCore.h"
@@ -90,6 +91,7 @@ TEST_F(RewardedVideoTest, ARefusalCallsNothingAndFlashesTheIconAnew) {
 }
 
 TEST_F(RewardedVideoTest, ALateOrAbsentSuiteRefusesUntilItIsReady) {
+    session.Set(FirebaseInitializationWaiter::VariantKey(), "control");
     StartLevel(5, [] { LocalSuite::conditions.absent = true; });
     EXPECT_FALSE(Ask());
     PelkoAnalytics::AbCohort("colours", "b");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <iostream>
 
 #include "playtest/GameState.h"
@@ -21,6 +22,11 @@ protected:
         session.Start(prepare);
         ASSERT_TRUE(session.Until(playtest::IsInLevel));
         session.Wait(1.5f);
+    }
+
+    /// What the remote configuration serves: a JSON object.
+    void SetRemoteConfig(std::string_view json) const {
+        std::ofstream(session.Options().saveFolder / "remote_config.json") << json;
     }
 
     /// Runs script steps; one that fails throws, which fails the test.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/templates/FigureKinds.h"
+#include "content/templates/ServiceSettings.h"
 #include "content/templates/TableTuning.h"
 #include "content/templates/TowerTable.h"
 #include "engine/scene/World.h"
@@ -50,7 +51,7 @@ void CheckHeavyTowersOutgunCannons() {
 const std::map<std::string, void (*)()> Tables{
     {"table.json", [] { TableTuning::Load(); }},           {"difficulty.json", [] { BattleTables::LoadDifficulty(); }},
     {"enemies.json", [] { BattleTables::LoadEnemies(); }}, {"traps.json", [] { BattleTables::LoadTraps(); }},
-    {"towers.json", [] { TowerTable::Load(); }},
+    {"towers.json", [] { TowerTable::Load(); }},           {"services.json", [] { ServiceSettings::Load(); }},
 };
 
 void Append(ContentReport& report, const std::vector<AssetError>& faults) {

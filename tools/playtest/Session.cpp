@@ -8,6 +8,7 @@
 #include "engine/storage/Settings.h"
 #include "playtest/Camcorder.h"
 #include "playtest/TemporaryFolder.h"
+#include "services/bridge/IGameManager.h"
 
 namespace playtest {
 namespace {
@@ -62,7 +63,8 @@ void Session::Start(const std::function<void()>& prepare) {
                 if (prepare) prepare();
             },
     });
-    Step();
+    constexpr float BootSeconds = 1;
+    Until([] { return bool(services::IGameManager::GInstance); }, BootSeconds);
 }
 
 void Session::Quit() {

@@ -31,7 +31,8 @@ public:
 
     /// Stores a setting: now if the game is running, otherwise as it starts.
     void Set(const std::string& key, engine::StoredValue value);
-    /// Starts the application and steps until its first scene is loaded. `prepare` runs just before that scene.
+    /// Starts the application and steps until the game scene is loaded, or for a second if the boot takes longer.
+    /// `prepare` runs just before the first scene.
     void Start(const std::function<void()>& prepare = {});
     void Quit();
     /// Quits and starts again on the same store.

@@ -7,6 +7,7 @@ namespace content {
 void BuildGameScene() {
     GameSceneParts parts;
     BuildFlow(parts);
+    BuildVariants(parts);
     BuildCameras(parts);
 
     // The ground and what stands on it

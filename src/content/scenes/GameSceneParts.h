@@ -6,6 +6,10 @@ namespace engine {
 class CameraBrain;
 }
 
+namespace services {
+class ManualTestSwitcher;
+}
+
 namespace game {
 class Booster;
 class EnemySpawner;
@@ -28,6 +32,7 @@ struct GameSceneParts {
     Ref<TutorialManager> tutorial;
     Ref<Camera> camera;
     Ref<CameraBrain> cameraBrain;
+    Ref<ManualTestSwitcher> testSwitcher;
 
     Ref<Object> dragSensor;   ///< The sheet that a dragged figure moves over.
     Ref<Object> tableSensor;  ///< Its part that belongs to the table.
@@ -46,6 +51,7 @@ struct GameSceneParts {
 // One builder to an area, each in a file of its own, in the order in which they run.
 
 void BuildFlow(GameSceneParts& parts);
+void BuildVariants(GameSceneParts& parts);
 
 void BuildCameras(GameSceneParts& parts);
 

@@ -2,7 +2,12 @@
 
 namespace content {
 
-/// Registers the application's scenes. Scene 0 is the one to load first.
+inline constexpr const char* LoadingScene = "Loading";
+/// The application starts here. It is scene 1, which the main menu and the testers' variant switch load.
+inline constexpr const char* BootScene = "FirebaseInit";
+inline constexpr const char* ControlScene = "Control";
+inline constexpr const char* VariantBScene = "VersionB";
+
 void RegisterScenes();
 
 }  // namespace content

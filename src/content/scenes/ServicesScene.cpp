@@ -1,11 +1,12 @@
 #include "content/scenes/GameSceneParts.h"
+#include "content/templates/ServiceSettings.h"
 #include "content/templates/ServiceTemplates.h"
 #include "content/ui/UiKit.h"
 #include "game/effects/FeedbackPlayer.h"
 #include "game/effects/FeedbacksManager.h"
 #include "services/ads/AdsContainer.h"
 #include "services/haptics/HapticManager.h"
-#include "services/remote/FirebaseManager.h"
+#include "services/store/ShopManager.h"
 
 namespace content {
 namespace {
@@ -39,13 +40,19 @@ void BuildAdsContainer() {
     canvas.Add<AdsContainer>().loading = notice;
 }
 
+void BuildShop() {
+    auto& items = Object::Create("ShopManager").Add<ShopManager>()._shopItemsList;
+    for (const ShopItem& item : ServiceSettings::Load().shopItems) {
+        items.push_back({static_cast<ShopItemType>(items.size()), item});
+    }
+}
+
 }  // namespace
 
 void BuildServices(GameSceneParts& parts) {
     AddSoundManager();
-    AddLocalSuite();
     Object::Create("HapticManager").Add<HapticManager>();
-    if (!FirebaseManager::Instance) Object::Create("FirebaseManager").Add<FirebaseManager>();
+    BuildShop();
     BuildFeedbacks(parts);
     BuildAdsContainer();
 }

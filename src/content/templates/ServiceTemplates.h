@@ -8,5 +8,7 @@ namespace content {
 
 void AddSoundManager();
 void AddLocalSuite();
+/// The suite, the remote configuration, attribution and the store.
+void AddOutsideServices();
 
 }  // namespace content

@@ -139,6 +139,11 @@ void JsonValue::Get(float& value) const {
     value = _value->get<float>();
 }
 
+void JsonValue::Get(double& value) const {
+    if (!_value->is_number()) Fail("expected a number");
+    value = _value->get<double>();
+}
+
 void JsonValue::Get(std::string& value) const {
     if (!_value->is_string()) Fail("expected a text");
     value = _value->get<std::string>();

@@ -50,8 +50,8 @@ public:
 
     // Values
 
-    /// bool, int, float, std::string, Vec2i, Vec2 or Vec3 (lists), Color ("#rrggbb" or "#rrggbbaa"), an enumeration
-    /// that has a `NamesOf`, or a std::vector of any of them.
+    /// bool, int, float, double, std::string, Vec2i, Vec2 or Vec3 (lists), Color ("#rrggbb" or "#rrggbbaa"), an
+    /// enumeration that has a `NamesOf`, or a std::vector of any of them.
     template <class T>
     T As() const {
         T value{};
@@ -77,6 +77,7 @@ private:
     void Get(bool& value) const;
     void Get(int& value) const;
     void Get(float& value) const;
+    void Get(double& value) const;
     void Get(std::string& value) const;
     void Get(Vec2i& value) const;
     void Get(Vec2& value) const;

@@ -2,7 +2,7 @@
 
 namespace services {
 
-/// Which variant of the rules is being played. The boot loader chooses it before it loads the game scene.
+/// Which variant of the rules is being played. The boot loader chooses it by the game scene it loads.
 class Variant {
 public:
     /// Variant B has no adaptive difficulty and keeps no win streak.

@@ -2,7 +2,6 @@
 #include "game/boosters/Booster.h"
 #include "game/flow/Data.h"
 #include "services/local/LocalSuite.h"
-#include "services/remote/FirebaseManager.h"
 #include "services/time/TimeManager.h"
 #include "support/TableTest.h"
 
@@ -84,8 +83,8 @@ TEST_F(BoosterTest, AVideoRefillsTwoAndNothingElseDoes) {
 
 TEST_F(BoosterTest, EveryPaidRefillIsKeptThroughARestart) {
     session.Set("NewCannon", 0);
+    SetRemoteConfig(R"({"booster_with_money": true})");
     StartLevel(AllUnlockedLevel);
-    FirebaseManager::Instance->Defaults = {{"booster_with_money", true}};
     MoneyData::Set(1000);
     Play("tap AddNewCannon\ntap RefillForCoins\ntap AddNewCannon\ntap RefillForCoins");
     EXPECT_LT(Coins(), 1000);

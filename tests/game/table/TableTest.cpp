@@ -10,7 +10,6 @@
 #include "game/table/RVSensor.h"
 #include "game/ui/EnoughFiguresPanelUI.h"
 #include "services/local/LocalSuite.h"
-#include "services/remote/FirebaseManager.h"
 
 namespace game {
 namespace {
@@ -247,8 +246,8 @@ TEST_F(TableTest, RerollsDealTheContainersAndEverySecondOffersALockedCopy) {
 
 TEST_F(TableTest, TheRewardedRerollFillsTheRewardSlotsAndASaleFliesToThePurse) {
     session.Set("EnoughFigures", 1);
+    SetRemoteConfig(R"({"new_blocks_rv": true})");
     StartLevel(PlainLevel);
-    FirebaseManager::Instance->Defaults = {{"new_blocks_rv", true}};
     Play("tap Reroll");
     SitThroughVideo();
     ASSERT_EQ(Table().GetRewardedStatus(), TableController::RewardedClearTarget::Default);
