@@ -8,7 +8,7 @@ PathsCollection PathsCollection::Along(std::span<const Vec2i> cells) {
     if (cells.empty()) return {};
     std::vector<PathPoint> points;
     float length = 0;
-    for (const Vec2i cell : cells) {
+    for (const Vec2i& cell : cells) {
         const Vec3 point = Utils::PathToWorldPoint(cell);
         if (!points.empty()) length += glm::distance(points.back().Point, point);
         points.push_back({.Point = point, .Distance = length});

@@ -121,7 +121,7 @@ void PelkoEvents::PopulateRecordedPoints(std::span<const Vec2i> cells) {
     _recorded.clear();
     if (cells.empty()) return;
     Vec3 walker = Utils::PathToWorldPoint(cells.front());
-    for (const Vec2i cell : cells.subspan(1)) {
+    for (const Vec2i& cell : cells.subspan(1)) {
         const Vec3 goal = Utils::PathToWorldPoint(cell);
         do {
             const Vec3 way = goal - walker;
@@ -137,7 +137,7 @@ int PelkoEvents::CalculateDamage() const {
         if (placed.Figure && placed.Figure->Cannon()) cannons.push_back(placed.Figure->Cannon());
     }
     float sum = 0;
-    for (const Vec3 point : _recorded) {
+    for (const Vec3& point : _recorded) {
         for (const Ref<Cannon>& cannon : cannons) {
             if (!cannon->CanFire(point)) continue;
             sum += cannon->GetAttackRate() * cannon->GetCurrentDamage() * static_cast<float>(cannon->ProjectileCount());
