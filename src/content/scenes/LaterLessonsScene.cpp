@@ -24,7 +24,7 @@ struct Explanation {
 const Explanation Explanations[] = {
     {cues::Mine,
      {"MINE", "It blows up under enemies. Steer them onto it!", "icon_warning"},
-     Tail::Down,
+     Tail::Up,
      &Director::OffLevel13Tutorial},
     {cues::Fire,
      {"FIRE TILE", "A block built here shoots burning cannonballs.", "icon_cannon"},
@@ -56,11 +56,11 @@ const Explanation Explanations[] = {
      &Director::OffPortalTutorial},
     {cues::EnemyCannon,
      {"ENEMY CANNON", "This one is not on your side. Build with care!", "icon_cannon"},
-     Tail::Down,
+     Tail::Up,
      &Director::OffEnemyCannonTutorial},
     {cues::Gate,
      {"GATE", "It changes the number of enemies who walk through.", "icon_flag"},
-     Tail::Down,
+     Tail::Up,
      &Director::OffLevel26Tutorial},
 };
 

@@ -34,10 +34,8 @@ MeshPtr MarkerTile() {
     static const MeshPtr tile = MeshKit()
                                     .Quad({1.8f, 1.8f}, theme::Yellow.WithAlpha(0.75f))
                                     .Ring(1.12f, 1.42f, theme::Ink, 4)
-                                    .Turn(0, 45, 0)
                                     .At(0, 0.01f, 0)
                                     .Ring(1.06f, 1.32f, White, 4)
-                                    .Turn(0, 45, 0)
                                     .At(0, 0.02f, 0)
                                     .Build();
     return tile;
