@@ -2,9 +2,11 @@
 #include "content/templates/ServiceSettings.h"
 #include "content/templates/ServiceTemplates.h"
 #include "content/ui/UiKit.h"
+#include "game/analytics/RVWatchEventData.h"
 #include "game/effects/FeedbackPlayer.h"
 #include "game/effects/FeedbacksManager.h"
 #include "services/ads/AdsContainer.h"
+#include "services/attribution/AdjustEventsManager.h"
 #include "services/haptics/HapticManager.h"
 #include "services/store/ShopManager.h"
 
@@ -52,6 +54,8 @@ void BuildShop() {
 void BuildServices(GameSceneParts& parts) {
     AddSoundManager();
     Object::Create("HapticManager").Add<HapticManager>();
+    Object::Create("RVWatchEventData").Add<RVWatchEventData>();
+    Object::Create("AdjustEventsManager").Add<AdjustEventsManager>();
     BuildShop();
     BuildFeedbacks(parts);
     BuildAdsContainer();

@@ -62,8 +62,7 @@ void GameManager::InitializeAwake() {
 
 void GameManager::Start() {
     ShowVersion();
-    OnGameStarted.Add(this, &GameManager::StartMission);
-    EventsManager::OnLoseTryAgainBtn.Add(this, &GameManager::TryAgain);
+    HookMissionEvents();
     InitializeStart();
     InitializeEnvironment();
     SoundManager::Instance->Initialize();
@@ -76,20 +75,17 @@ void GameManager::InitializeStart() {
         EventsManager::OnWaveLoaded.Add(this, [this] { OnGameStarted.Invoke(); });
         return;
     }
+    HandlePreviousGameEvent();
     OnGameStarted.Invoke();
 }
 
-void GameManager::Decline(const Saving&) {
+void GameManager::Decline(const Saving& saving) {
+    FirePreviousGameMissionAbandon(saving.Wave - 1);
     OnGameStarted.Invoke();
 }
 
 void GameManager::Update() {
     tween::AdvanceManual(Time::Delta() * TimeManager::Time());
-}
-
-void GameManager::StartMission() {
-    if (EnemySpawner::CurrrentWave() == 1) LevelData::AddAttemptToSpecificLevel(Level);
-    _startEventsOnce = true;
 }
 
 void GameManager::InitializeEnvironment() {
@@ -140,11 +136,13 @@ void GameManager::SetId(int id) {
 
 void GameManager::TryAgain() {
     tween::KillAll();
+    ReportFailure();
     ReloadScene();
 }
 
 void GameManager::Restart() {
     tween::KillAll();
+    ReportAbandon();
     EventsManager::FireOnLevelRestart();
     ReloadScene();
 }

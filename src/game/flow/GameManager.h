@@ -65,6 +65,15 @@ public:
     /// Also forgets the revives and the free rerolls used.
     void RestartLevel() override;
 
+    // The mission events (GameManagerMissions.cpp): a start, a step for every wave, and one end
+
+    /// The castle has fallen, and no revive has followed.
+    bool IsLost() const { return _lost; }
+    /// Reports a level that was left without an end event, if there is one.
+    static void HandlePreviousGameEvent();
+    /// Reports the unfinished level as abandoned in that wave, from the records that were kept of it.
+    static void FirePreviousGameMissionAbandon(int wave);
+
     // The gameplay records (GameManagerRecords.cpp). `nextStep` asks about the wave that has just ended.
 
     static GameplayData MeasureGameplayData(bool nextStep);
@@ -90,11 +99,20 @@ private:
     void Decline(const Saving& saving);
     void InitializeEnvironment();
     void ShowVersion();
-    void StartMission();
     void TryAgain();
     const EnvironmentInfo& BrickEnvironment() const;
 
+    void HookMissionEvents();
+    void StartMission();
+    static void ReportFailure();
+    static void ReportAbandon();
+    void DelayedLoseDataGather();
+    void SaveLastEconomyData();
+    void Lost() { _lost = true; }
+    void Revived() { _lost = false; }
+
     bool _startEventsOnce = false;
+    bool _lost = false;
     int _environmentId = 0;
 };
 
