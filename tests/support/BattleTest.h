@@ -39,12 +39,14 @@ protected:
 
     static CellInfo Cell(CellType type, Vec2i pos, float gateAmount = 0) { return {type, gateAmount, pos, {}}; }
 
+    static void UseEverywhere(const LevelInfo& level) {
+        for (int i = 1; i <= std::ssize(LevelFiles::All()); ++i) LevelFiles::Replace(i, level);
+    }
+
     /// Starts the game, or starts it again, with this as the record of every level.
     void Load(const LevelInfo& level, int number = PlainLevel) {
         if (session.IsRunning()) session.Quit();
-        StartLevel(number, [&] {
-            for (int i = 1; i <= std::ssize(LevelFiles::All()); ++i) LevelFiles::Replace(i, level);
-        });
+        StartLevel(number, [&] { UseEverywhere(level); });
         SetStats({.Health = 100, .Speed = 2, .Damage = 1});
         waveEnds = wins = losses = 0;
         EventsManager::OnWaveEnd.Add(&Spawner(), [this] { ++waveEnds; });

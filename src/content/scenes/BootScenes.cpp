@@ -17,11 +17,12 @@ namespace {
 constexpr Color Sky = Color::Hex(0x3fa9f5);
 
 void BuildLandscape(Object& canvas, Splash& splash) {
-    ui::Picture(canvas, "Sky", ui::Fill(), "splash_sky");
+    // Both run past the screen, where their soft edges do not show.
+    ui::Picture(canvas, "Sky", ui::Fill(-200, 0, -200, -20), "splash_sky");
     splash.rays =
         ui::Picture(canvas, "Rays", ui::At(ui::Center, {0, -20}, {2600, 2600}), "rays", White.WithAlpha(0.22f))
             .GetObject();
-    ui::Picture(canvas, "Hills", {.anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .position = {}, .sizeDelta = {}},
+    ui::Picture(canvas, "Hills", {.anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .position = {}, .sizeDelta = {40, 20}},
                 "splash_hills");
     ui::Icon(canvas, "Castle", ui::At(ui::Center, {0, -10}, {960, 800}), "splash_castle");
 }
