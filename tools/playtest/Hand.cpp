@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/tutorial/TutorialManager.h"
 #include "playtest/Session.h"
+#include "playtest/Targets.h"
 
 namespace playtest {
 
@@ -27,6 +28,22 @@ bool FollowHand(Session& session) {
     if (!watchUntil(false)) return false;
     session.Drag(from, pointer.Position());
     return true;
+}
+
+void FollowLesson(Session& session) {
+    constexpr float QuietSeconds = 1.8f;
+    constexpr int MostSteps = 40;
+    const auto isAsking = [] { return ControlPoint("Continue") || TutorialManager::Instance->hand->IsActiveAndEnabled(); };
+    for (int step = 0; session.Until(isAsking, QuietSeconds); ++step) {
+        if (step == MostSteps) throw std::runtime_error("the lesson does not go on");
+        // A person looks first, and meanwhile the spotlight comes to rest.
+        session.Wait(0.6f);
+        if (const auto text = ControlPoint("Continue")) {
+            session.Tap(*text);
+        } else {
+            FollowHand(session);
+        }
+    }
 }
 
 }  // namespace playtest

@@ -12,6 +12,7 @@
 #include "playtest/Commands.h"
 #include "playtest/Condition.h"
 #include "playtest/GameState.h"
+#include "playtest/Hand.h"
 #include "playtest/Targets.h"
 
 namespace playtest {
@@ -67,6 +68,8 @@ void Script::RunStep(const std::string& step, Words arguments) {
         Release();
     } else if (is("key", 1) && engine::ParseKey(arguments[0])) {
         _session.PressKey(*engine::ParseKey(arguments[0]));
+    } else if (is("follow", 0)) {
+        FollowLesson(_session);
     } else if (is("wait", 1)) {
         _session.Wait(std::stof(arguments[0]));
     } else if (step == "until") {

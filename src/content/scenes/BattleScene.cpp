@@ -94,8 +94,9 @@ Image& AddHeartsBar(Object& site) {
     return bar.fill;
 }
 
-void BuildCastle() {
+void BuildCastle(GameSceneParts& parts) {
     Object& root = Object::Create("Castle");
+    parts.castle = root;
     Object& site = root.AddChild("Site", {1, 0, 1});  // The root stands on the first of the four cells.
     auto& castle = site.Add<Castle>();
     castle._castle = root;
@@ -112,7 +113,7 @@ void BuildCastle() {
 
 void BuildBattle(GameSceneParts& parts) {
     BuildSpawner(parts);
-    BuildCastle();
+    BuildCastle(parts);
     BuildDifficulty();
 }
 

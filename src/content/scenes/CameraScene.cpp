@@ -66,8 +66,8 @@ void AddViews(CameraManager& rig) {
 
     const int level = LevelData::Level();
     const float halfWidth = level <= 3 ? SlotsHalfWidth : SlotsAndHolderHalfWidth;
-    // Centred, as the manager has it on the next two levels.
-    if (level == 1) rig.table->SetPosition({-2.37f, 0, -17.04f});
+    // Its lesson moves the slots 3 to the left, which centres them as the manager does on the next two levels.
+    if (level == 1) rig.table->SetPosition({0.63f, 0, -17.04f});
     rig.preperation12x14 = AddPreparationView(*rig.PreparationCamera, "Large", rig.table, halfWidth);
     rig.preperation = AddPreparationView(*rig.PreparationCamera, "Normal", rig.table, halfWidth);
     rig.preparation_lv1 = AddPreparationView(*rig.Level1PreparationCamera, "View", rig.table, halfWidth);

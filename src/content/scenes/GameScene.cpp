@@ -41,6 +41,7 @@ void BuildGameScene() {
 
     // The lessons
     BuildTutorial(parts);
+    BuildFirstLessons(parts);
     BuildLaterLessons(parts);
 
     // Sound, haptics and videos

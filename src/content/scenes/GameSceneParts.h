@@ -25,6 +25,7 @@ struct GameSceneParts {
     /// Its `_environmentInfo` has six entries from the start, for the board and the table to fill.
     Ref<GameManager> gameManager;
     Ref<EnemySpawner> spawner;
+    Ref<Object> castle;  ///< Stands on the first of its four cells.
     Ref<GamePlayPanelUI> hud;
     Ref<Object> topBar;
     Ref<Object> battleButton;
@@ -80,6 +81,7 @@ void BuildScreenLayouts(GameSceneParts& parts);
 
 void BuildSaving(GameSceneParts& parts);
 void BuildTutorial(GameSceneParts& parts);
+void BuildFirstLessons(GameSceneParts& parts);
 void BuildLaterLessons(GameSceneParts& parts);
 
 void BuildServices(GameSceneParts& parts);

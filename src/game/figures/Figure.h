@@ -72,6 +72,7 @@ public:
     bool IsWithCoin = false;
     bool IsWithRV = false;
     bool IsNotUsed = false;
+    bool RefusesMerges = false;  ///< With figures on the board.
     bool DontFixIndex = false;  ///< Entering a slot leaves the order of the slots alone.
     bool IsSelected = false;    ///< From a press until its release has been handled.
     bool IsWaveStartded = false;

@@ -107,6 +107,7 @@ bool MyPath::IsHammer(Vec2i start, const std::vector<Vec2i>& area) {
 }
 
 Ref<Figure> MyPath::CanMerge(Vec2i start, Ref<Figure> figure) {
+    if (figure->RefusesMerges) return nullptr;
     for (const Vec2i& offset : *figure->_area) {
         if (!IsInside(start + offset)) continue;
         const Ref<Figure> below = _figuresOnGrid[start + offset];

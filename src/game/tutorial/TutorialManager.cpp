@@ -2,6 +2,9 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "services/time/TimeManager.h"
 #include "game/boosters/Booster.h"
 #include "game/flow/Data.h"
 #include "game/flow/EventsManager.h"
@@ -33,7 +36,23 @@ Routine TutorialManager::StartLesson() {
     CameraSettings();
     if (level <= 3) nextItemHolder->SetActive(false);
     if (level >= 3) co_await NextStep();
-    StartLaterLesson(level);
+    if (level == 3) co_await Seconds(0.2f);
+    level <= 3 ? StartFirstLesson(level) : StartLaterLesson(level);
+}
+
+void TutorialManager::StartFirstLesson(int level) {
+    if (level == 1) {
+        StartRoutine(Tutorial1());
+    } else if (level == 2) {
+        battleBTN->GetObject().SetActive(true);
+        Tutorial2Level2();
+        EventsManager::OnWaveEnd.Add(this, &TutorialManager::Tutorial2Wave2);
+    } else if (level == 3) {
+        Tutorial3Rotate();
+        EventsManager::OnWaveEnd.Add(this, &TutorialManager::OnTutorial3Wave2);
+        EventsManager::OnAddFigureToTable.Add(this, &TutorialManager::FixPlacesOrder);
+    }
+    TimeManager::SpeedDown();
 }
 
 void TutorialManager::StartLaterLesson(int level) {
@@ -72,11 +91,13 @@ void TutorialManager::CloseTutorialPanel() {
 
 void TutorialManager::CloseTutorialPopUp() {
     tutorialPanel->SetActive(false);
-    tutorialPopUp->SetActive(false);
+    if (tutorialPopUp) tutorialPopUp->SetActive(false);
 }
 
 void TutorialManager::Focus(int aim) {
-    FadeFocus::Instance->StartFocus(_aimImages.at(aim), true, true, {0, 0});
+    // A round hole keeps its shape, and a long one is sliced to its length.
+    const Vec2 size = _aimImages.at(aim)->GetRect().Size();
+    FadeFocus::Instance->StartFocus(_aimImages.at(aim), true, size.x == size.y, {0, 0});
 }
 
 void TutorialManager::DimAround(int aim) {

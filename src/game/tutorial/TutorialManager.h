@@ -20,6 +20,8 @@ class Figure;
 /// the next through a bus event, a figure's callback, a delay or a button of the scene.
 class TutorialManager : public Component {
 public:
+    using Step = void (TutorialManager::*)();
+
     static inline Ref<TutorialManager> Instance;
 
     // The hand
@@ -46,7 +48,7 @@ public:
     Ref<Object> sensor;       ///< Without it no figure can be dragged.
     Ref<Object> tableSensor;  ///< Without it no figure goes from the board back to the table.
     Ref<Object> blockSensor;  ///< Covers the buttons below the table.
-    Ref<Object> blockerSensor;
+    Ref<Object> blockerSensor;  ///< In place of `sensor`, lets a figure be dragged over the table only.
     Ref<Object> blockerTableSensor;  ///< Covers the table.
 
     // Where a lesson wants a figure
@@ -56,6 +58,7 @@ public:
     Ref<Object> showAreaFigure1, showAreaFigure2, showAreaFigure3;
     Ref<Object> showArea2Figure1, showArea2Figure2, showArea2Figure3;
     Ref<Object> showArea3Figure1, showArea3Figure2, showArea3Figure3;
+    std::vector<Ref<Object>> level2SecondAreas;  ///< Take the places of `showAreaFigure1` to 3 for the second wave.
     Ref<Object> blockPlace, blockPlaceTut1;
 
     // The rest of the scene
@@ -99,7 +102,8 @@ public:
     /// Strokes from `figureMerge` to `endPoint`, after a moment.
     void StartHandAnimation();
     /// Strokes from `figure` to `endPoint`, after that many unscaled seconds and once the figure is at rest.
-    void ShowHandAfter(float seconds);
+    void ShowHandAfter(float seconds) { ShowHandAfter(seconds, figure); }
+    void ShowHandAfter(float seconds, Ref<Figure> from);
     /// Strokes from `startPoint` to `endPoint`, from now on.
     void StartHandLoop();
     void HandMoveAnimation(Vec3 from, Vec3 to);
@@ -108,10 +112,54 @@ public:
     /// Also calls off a start that is still to come.
     void StopHandAnimation();
 
-    // Level 2 (TutorialManagerLevel2.cpp)
+    // Level 1: the first block and the first battle (TutorialManagerLevel1.cpp)
 
+    Routine Tutorial1();
+    void Tutorial1Step2();
+    void Tutorial1Step3();
+    void Tutorial1Step4();
+    void Tutorial1Step5();
+    void OffTutorial1() { tutorial1Texts.at(0)->SetActive(false); }
+    void OffTutorial1Step2();
+    void OffTutorial1Step3();
+    void Tut1();
+    void OffTut1();
+    void OnCompleteTutorial1();
+
+    // Level 2: a maze (TutorialManagerLevel2.cpp)
+
+    void Tutorial2Level2();
+    void Tut2();
+    void OffTut2OnDrag() { AwaitDrop(&TutorialManager::OffTut2OnDrag, &TutorialManager::OffTut2); }
+    void OffTut2();
+    void Tut2Block2();
+    void OffTut2Block2OnDrag() { AwaitDrop(&TutorialManager::OffTut2Block2OnDrag, &TutorialManager::OffTut2Block2); }
+    void OffTut2Block2();
+    void Tut2Block3();
+    void OffTut2Block3OnDrag() { AwaitDrop(&TutorialManager::OffTut2Block3OnDrag, &TutorialManager::OffTut2Block3); }
+    void OffTut2Block3();
+    void Tutorial2Wave2Step2();
     /// Ends the lesson once the table is empty and the route open.
     void Check();
+    void OnCompleteLevel1();
+
+    // Level 3: turning and merging (TutorialManagerLevel3.cpp, TutorialManagerMerge.cpp)
+
+    void Tutorial3Rotate();
+    void OnCompleteRotate();
+    void Tut4Step2();
+    void Tut4();
+    void OffTutorial4();
+    void Tut3_2();
+    void OffTutorial3_2();
+    void OnTutorial3Wave2();
+    void Tutorial2();
+    void Tutorial2Step2();
+    /// No level uses these four.
+    void OnCompleteTutorial2();
+    void OffMerge();
+    void Tutorial3();
+    void OffTutorial3();
 
     // The next figure, double speed and the boosters (TutorialManagerBoosters.cpp)
 
@@ -192,8 +240,57 @@ private:
     void Start() override;
     void Update() override;
     Routine StartLesson();
+    void StartFirstLesson(int level);
     void StartLaterLesson(int level);
     static bool AreMainSlotsEmpty();
+
+    // What the first three levels share (TutorialManagerDrag.cpp)
+
+    Tween After(float seconds, Tween::Action action, Clock clock = Clock::Unscaled);
+    /// Brings the battle button up from below the screen.
+    void RaiseBattleButton();
+    /// Switches the touches of the table's first three slots.
+    static void OpenSlots(bool first, bool second, bool third);
+    /// Whether the figure has been put down on the marker.
+    static bool StandsOn(Ref<Figure> candidate, Ref<Object> marker);
+    /// A drag step is three methods, each built on one of the next three. This one shows the way after `delay`, and
+    /// has `onDrag` called when a drag starts.
+    void ShowDrag(Ref<Figure> dragged, Ref<Object> marker, float delay, Step onDrag);
+    /// Puts the hand away, and has `onDrop` called when the finger lets go.
+    void AwaitDrop(Step onDrag, Step onDrop);
+    /// True, with the figure locked, when it stands on the marker; otherwise calls `show` again.
+    bool CheckDrop(Ref<Figure> dragged, Ref<Object> marker, Step onDrop, Step show);
+
+    void DressLevel1();
+    void OffTutorial1Wave2() { AwaitDrop(&TutorialManager::OffTutorial1Wave2, &TutorialManager::OffTut1); }
+    void OffTutorial1Step4() { tutorial1Texts.at(3)->SetActive(false); }
+    void OffTutorial1Step5();
+
+    Routine CheckHand2();
+    void MoveOnToWall(int slot, Ref<Object> marker);
+    void Tutorial2Wave2();
+    void DealSecondWave();
+    void PointAtNextArea();
+    void ShowAreaFigure1() { showAreaFigure1->SetActive(true); }
+    void ShowAreaFigure2() { showAreaFigure2->SetActive(true); }
+    void ShowAreaFigure3() { showAreaFigure3->SetActive(true); }
+    void ClearAreaFigure1();
+    void ClearAreaFigure2();
+    void ClearAreaFigure3();
+    void OffTutorial1Wave2Step2() { tutorial1Texts.at(5)->SetActive(false); }
+
+    void OffTut4() { AwaitDrop(&TutorialManager::OffTut4, &TutorialManager::OffTutorial4); }
+    void OffTut3_2() { AwaitDrop(&TutorialManager::OffTut3_2, &TutorialManager::OffTutorial3_2); }
+    void PlaceFigureOnGridThenRotate();
+    bool IsFigure2In3_2Location() const;
+    void RotatedFigure3_2();
+    void RemoveMergeInfoFromFigures();
+    void AfterRotateAndAddFigureToGrid();
+    void RemoveMergeInfoFromFigure();
+    void Merge2();
+    void Merge3();
+    void OnCompleteMerge();
+    void PointAtNextMerge();
 
     void ShowNextItemLevel4();
     void ShowTableControls(bool shown);

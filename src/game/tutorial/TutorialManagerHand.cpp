@@ -41,14 +41,15 @@ void TutorialManager::StartHandAnimation() {
     tween = tween::DelayedCall(this, 0.3f, start, Clock::Unscaled);
 }
 
-void TutorialManager::ShowHandAfter(float seconds) {
+void TutorialManager::ShowHandAfter(float seconds, Ref<Figure> from) {
     tween.Kill();
-    const auto start = [this, before = figure->GetFigurePosition()] {
-        if (figure->IsSelected || Distance(before, figure->GetFigurePosition()) > 0.01f) {
-            ShowHandAfter(delayTime);
+    const auto start = [this, from, before = from->GetFigurePosition()] {
+        if (!from) return;
+        if (from->IsSelected || Distance(before, from->GetFigurePosition()) > 0.01f) {
+            ShowHandAfter(delayTime, from);
             return;
         }
-        startPoint = GrabPoint(*figure);
+        startPoint = GrabPoint(*from);
         StartHandLoop();
     };
     tween = tween::DelayedCall(this, seconds, start, Clock::Unscaled);
