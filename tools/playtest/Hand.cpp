@@ -33,7 +33,9 @@ bool FollowHand(Session& session) {
 void FollowLesson(Session& session) {
     constexpr float QuietSeconds = 1.8f;
     constexpr int MostSteps = 40;
-    const auto isAsking = [] { return ControlPoint("Continue") || TutorialManager::Instance->hand->IsActiveAndEnabled(); };
+    const auto isAsking = [] {
+        return ControlPoint("Continue") || TutorialManager::Instance->hand->IsActiveAndEnabled();
+    };
     for (int step = 0; session.Until(isAsking, QuietSeconds); ++step) {
         if (step == MostSteps) throw std::runtime_error("the lesson does not go on");
         // A person looks first, and meanwhile the spotlight comes to rest.

@@ -32,10 +32,11 @@ public:
                            &TutorialManager::Tutorial1Step3);
         texts[2] = Hint({"BUILD", "Drag the block into their way.", "icon_block"});
         texts[3] = NewScreen();
-        // The lesson moves the first child over the cannon.
+        // The lesson moves the first child above the board. The bubble hangs from it, clear of the new route.
         Object& anchor = Node(*texts[3], "Anchor", At(Center, {}, {}));
         anchor.SetAsFirstSibling();
-        Object& bubble = Say(anchor, {"WELL PLACED", "Now they must walk around your cannon.", "icon_cannon"}, Center, {0, 170});
+        Object& bubble =
+            Say(anchor, {"WELL PLACED", "Now they must walk around your cannon.", "icon_cannon"}, Center, {0, -920});
         TapToContinue(*texts[3], bubble).OnClick.Add(&_director, &TutorialManager::Tutorial1Step5);
         texts[4] = NewScreen();
         Say(*texts[4], {"READY?", "Start the battle!", "icon_swords"}, *aims[2], Tail::Down);
@@ -55,12 +56,14 @@ public:
         texts[5] = Hint({"A MAZE", "The longer they walk, the more your cannons hit.", "icon_block"});
         texts[8] = Hint({"BUILD", "Fill the marked places.", "icon_block"});
         texts[9] = NewScreen();
-        Object& bubble = Say(*texts[9], {"WELL DONE", "New blocks arrive on the table after every wave.", "icon_star"}, Center, {0, 200});
+        Object& bubble = Say(*texts[9], {"WELL DONE", "New blocks arrive on the table after every wave.", "icon_star"},
+                             Center, {0, 200});
         TapToContinue(*texts[9], bubble).OnClick.Add(&_director, &TutorialManager::Tutorial2Wave2Step2);
         _director.showAreaFigure1 = TargetMarker(_ground, Wall, {1, 7});
         _director.showAreaFigure2 = TargetMarker(_ground, Wall, {2, 5});
         _director.showAreaFigure3 = TargetMarker(_ground, Wall, {1, 3});
-        _director.level2SecondAreas = {TargetMarker(_ground, Wall, {1, 8}), TargetMarker(_ground, {{0, 0}, {1, 0}}, {4, 1}),
+        _director.level2SecondAreas = {TargetMarker(_ground, Wall, {1, 8}),
+                                       TargetMarker(_ground, {{0, 0}, {1, 0}}, {4, 1}),
                                        TargetMarker(_ground, {{0, 0}}, {3, 1})};
         _director.blockPlace = _ground.AddChild("Scenery");
         BoosterBar().SetActive(false);

@@ -12,7 +12,7 @@ namespace {
 
 /// Far enough for a very wide and a very tall window, on the largest board.
 const Rect Landscape{{-84, -60}, {168, 112}};
-const Rect TableStrip{{-24, -31}, {48, 17}};
+const Rect TableStrip{{-24, -31}, {48, 19}};
 constexpr float PropSpacing = 3.1f;
 
 float DistanceTo(const Rect& rect, Vec2 point) {

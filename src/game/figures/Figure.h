@@ -73,8 +73,8 @@ public:
     bool IsWithRV = false;
     bool IsNotUsed = false;
     bool RefusesMerges = false;  ///< With figures on the board.
-    bool DontFixIndex = false;  ///< Entering a slot leaves the order of the slots alone.
-    bool IsSelected = false;    ///< From a press until its release has been handled.
+    bool DontFixIndex = false;   ///< Entering a slot leaves the order of the slots alone.
+    bool IsSelected = false;     ///< From a press until its release has been handled.
     bool IsWaveStartded = false;
     Ref<TableSensor> PreviousRewardedSensor;  ///< The reward slot that the figure was dealt into.
     Ref<Hammer> hammer;

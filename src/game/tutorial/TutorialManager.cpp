@@ -4,13 +4,13 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "services/time/TimeManager.h"
 #include "game/boosters/Booster.h"
 #include "game/flow/Data.h"
 #include "game/flow/EventsManager.h"
 #include "game/flow/LevelData.h"
 #include "game/table/TableController.h"
 #include "game/table/TableSensor.h"
+#include "services/time/TimeManager.h"
 #include "services/tutorial/FadeFocus.h"
 
 namespace game {

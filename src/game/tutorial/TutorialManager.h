@@ -45,10 +45,10 @@ public:
 
     // What lets the finger in or keeps it out
 
-    Ref<Object> sensor;       ///< Without it no figure can be dragged.
-    Ref<Object> tableSensor;  ///< Without it no figure goes from the board back to the table.
-    Ref<Object> blockSensor;  ///< Covers the buttons below the table.
-    Ref<Object> blockerSensor;  ///< In place of `sensor`, lets a figure be dragged over the table only.
+    Ref<Object> sensor;              ///< Without it no figure can be dragged.
+    Ref<Object> tableSensor;         ///< Without it no figure goes from the board back to the table.
+    Ref<Object> blockSensor;         ///< Covers the buttons below the table.
+    Ref<Object> blockerSensor;       ///< In place of `sensor`, lets a figure be dragged over the table only.
     Ref<Object> blockerTableSensor;  ///< Covers the table.
 
     // Where a lesson wants a figure

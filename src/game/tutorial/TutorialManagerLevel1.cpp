@@ -1,8 +1,8 @@
+#include "engine/camera/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/camera/Camera.h"
 #include "game/board/Utils.h"
 #include "game/figures/Figure.h"
 #include "game/flow/EventsManager.h"
@@ -11,8 +11,8 @@
 #include "game/table/TableController.h"
 #include "game/table/TableSensor.h"
 #include "game/tutorial/TutorialManager.h"
-#include "services/tutorial/FadeFocus.h"
 #include "services/sound/Sounds.h"
+#include "services/tutorial/FadeFocus.h"
 
 namespace game {
 namespace {
@@ -96,7 +96,8 @@ void TutorialManager::Tutorial1Step4() {
     After(delayTime, [this] {
         Object& text = *tutorial1Texts.at(3);
         text.SetActive(true);
-        text.Child(0).SetPosition(_camera->WorldToScreenPoint(Utils::PathToWorldPoint(figure->CannonIndex()) + Forward * 8.0f));
+        text.Child(0).SetPosition(
+            _camera->WorldToScreenPoint(Utils::PathToWorldPoint(figure->CannonIndex()) + Forward * 8.0f));
         outline->SetActive(true);
     });
 }

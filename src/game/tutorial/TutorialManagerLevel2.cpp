@@ -1,5 +1,5 @@
-#include "engine/ui/Button.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/board/Utils.h"
 #include "game/figures/Figure.h"
 #include "game/flow/EventsManager.h"

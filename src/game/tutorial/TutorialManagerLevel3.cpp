@@ -59,7 +59,8 @@ void TutorialManager::Tut4() {
 }
 
 void TutorialManager::OffTutorial4() {
-    if (CheckDrop(figure, showArea3, &TutorialManager::OffTutorial4, &TutorialManager::Tut4)) PlaceFigureOnGridThenRotate();
+    if (CheckDrop(figure, showArea3, &TutorialManager::OffTutorial4, &TutorialManager::Tut4))
+        PlaceFigureOnGridThenRotate();
 }
 
 void TutorialManager::PlaceFigureOnGridThenRotate() {

@@ -1,5 +1,5 @@
-#include "engine/ui/Button.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/figures/Figure.h"
 #include "game/flow/EventsManager.h"
 #include "game/table/FiguresSpawner.h"
@@ -29,7 +29,8 @@ void TutorialManager::OnTutorial3Wave2() {
     for (const Ref<Figure>& dealt : table.GetFiguresOnTable()) dealt->EnablePreSet(Figure::NoCell, {});
     OpenSlots(false, false, false);
     table.CanMerge = true;
-    After(0.1f, [this] { AfterRotateAndAddFigureToGrid(); }, Clock::Engine);
+    After(
+        0.1f, [this] { AfterRotateAndAddFigureToGrid(); }, Clock::Engine);
 }
 
 void TutorialManager::AfterRotateAndAddFigureToGrid() {

@@ -1,5 +1,5 @@
-#include "engine/ui/Image.h"
 #include "game/figures/Figure.h"
+#include "game/paths/MyPath.h"
 #include "game/tutorial/TutorialManager.h"
 #include "playtest/FigureTargets.h"
 #include "playtest/Hand.h"
@@ -113,6 +113,8 @@ TEST_F(FirstLessonsTest, TheSquareLessonWhichNoLevelStartsEndsWithTheSquare) {
     session.Wait(1);
     playtest::DropOn(session, *playtest::TargetFigure("slot:0"), {5, 5});
     session.Wait(1);
+    EXPECT_TRUE(director.tutorial3Texts.at(0)->IsActiveSelf());
+    MyPath::ParticlesInMagicSquare();
     EXPECT_FALSE(director.tutorial3Texts.at(0)->IsActiveSelf());
 }
 
