@@ -7,10 +7,18 @@
 /// The tool's commands. Each prints one JSON object a line and returns whether all went as expected.
 namespace playtest {
 
+struct MonkeyOptions {
+    int level = 1;
+    double minutes = 10;             ///< Of game time. The last game is played to its end.
+    std::filesystem::path pictures;  ///< Unless empty, gets a picture of every failed game.
+};
+
 bool RunScript(const SessionOptions& options, const std::filesystem::path& file);
 /// Validates everything in the assets folder. With `partial`, a missing level is no fault.
 bool RunCheckContent(const SessionOptions& options, bool partial);
 /// Times the largest battle. `picture`, unless empty, gets its last frame.
 bool RunBench(const SessionOptions& options, const std::filesystem::path& picture);
+/// Plays the level carelessly, game after game, each with the next seed.
+bool RunMonkey(const SessionOptions& sessionOptions, const MonkeyOptions& options);
 
 }  // namespace playtest

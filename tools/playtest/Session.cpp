@@ -79,6 +79,7 @@ void Session::Restart() {
 void Session::Step(int steps) {
     if (!IsRunning()) throw std::logic_error("The game has not been started");
     for (int i = 0; i < steps; ++i) _application->GetWorld().Step();
+    _stepsTaken += steps;
 }
 
 void Session::Wait(float seconds) {

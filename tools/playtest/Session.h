@@ -41,6 +41,8 @@ public:
     const SessionOptions& Options() const { return _options; }
 
     void Step(int steps = 1);
+    /// Over all starts.
+    std::int64_t StepsTaken() const { return _stepsTaken; }
     void Wait(float seconds);
     /// Steps until the condition holds. Returns false when the time ran out first.
     bool Until(const std::function<bool()>& condition, float timeoutSeconds = 30);
@@ -68,6 +70,7 @@ private:
     engine::StoredValues _pendingSettings;
     engine::Vec2 _finger;
     int _starts = 0;
+    std::int64_t _stepsTaken = 0;
 };
 
 }  // namespace playtest

@@ -10,6 +10,7 @@
 #include "game/table/TableController.h"
 #include "game/table/TableSensor.h"
 #include "playtest/FigureTargets.h"
+#include "playtest/GameState.h"
 
 namespace playtest {
 namespace {
@@ -36,6 +37,16 @@ std::vector<Ref<TableSensor>> FilledSlots() {
     std::erase_if(slots, [](Ref<TableSensor> slot) { return slot->IsEmpty || !slot->GetFigure() || !slot->IsOpen(); });
     std::ranges::stable_sort(slots, {}, [](Ref<TableSensor> slot) { return slot->GetObject().Position().x; });
     return slots;
+}
+
+std::vector<Ref<Figure>> FiguresInPlay() {
+    std::vector<Ref<Figure>> figures;
+    if (!IsInLevel()) return figures;
+    for (const FigureAreaInfo& placed : MyPath::GetFigures()) {
+        if (placed.Figure) figures.push_back(placed.Figure);
+    }
+    for (const Ref<TableSensor>& slot : FilledSlots()) figures.push_back(slot->GetFigure());
+    return figures;
 }
 
 std::optional<Vec2> ControlPoint(std::string_view name) {

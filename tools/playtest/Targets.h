@@ -17,6 +17,8 @@ namespace playtest {
 
 /// The table's slots that hold a figure, from left to right.
 std::vector<engine::Ref<game::TableSensor>> FilledSlots();
+/// The figures on the board, then those on the table. None outside a level.
+std::vector<engine::Ref<game::Figure>> FiguresInPlay();
 /// None while that control cannot be tapped.
 std::optional<engine::Vec2> ControlPoint(std::string_view name);
 

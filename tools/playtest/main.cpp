@@ -13,6 +13,7 @@ struct Arguments {
     bool verbose = false;
     bool partial = false;
     std::filesystem::path path;
+    MonkeyOptions monkey;
     bool succeeded = false;
 };
 
@@ -39,6 +40,11 @@ void AddCommands(CLI::App& tool, Arguments& a) {
     AddCommand(tool, a, "bench", "Times the largest battle", [&] {
         return RunBench(a.session, a.path);
     }).add_option("--picture", a.path, "Also save the last frame as a PNG file");
+    CLI::App& monkey = AddCommand(tool, a, "monkey", "Plays at random, and checks that the level can still end",
+                                  [&] { return RunMonkey(a.session, a.monkey); });
+    monkey.add_option("--level", a.monkey.level, "The level to play")->check(CLI::PositiveNumber);
+    monkey.add_option("--minutes", a.monkey.minutes, "Game minutes to play for")->check(CLI::PositiveNumber);
+    monkey.add_option("--pictures", a.monkey.pictures, "Folder for a picture of every failed game");
     AddCommand(tool, a, "script", "Runs a file of steps", [&] { return RunScript(a.session, a.path); })
         .add_option("FILE", a.path)
         ->required();
