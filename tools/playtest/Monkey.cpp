@@ -41,10 +41,10 @@ void Monkey::Act() {
         int weight;
     };
     static constexpr std::array Gestures{
-        Gesture{&Monkey::TapControl, 36}, Gesture{&Monkey::TapAnywhere, 16}, Gesture{&Monkey::DragAnywhere, 10},
-        Gesture{&Monkey::TapFigure, 24},  Gesture{&Monkey::DragFigure, 50},  Gesture{&Monkey::MergeFigure, 30},
-        Gesture{&Monkey::HoldFigure, 4},  Gesture{&Monkey::ObeyLesson, 12},  Gesture{&Monkey::PressKey, 5},
-        Gesture{&Monkey::ToggleVideos, 3}, Gesture{&Monkey::Restart, 1},     Gesture{&Monkey::Idle, 6},
+        Gesture{&Monkey::TapControl, 36},  Gesture{&Monkey::TapAnywhere, 16}, Gesture{&Monkey::DragAnywhere, 10},
+        Gesture{&Monkey::TapFigure, 24},   Gesture{&Monkey::DragFigure, 50},  Gesture{&Monkey::MergeFigure, 30},
+        Gesture{&Monkey::HoldFigure, 4},   Gesture{&Monkey::ObeyLesson, 12},  Gesture{&Monkey::PressKey, 5},
+        Gesture{&Monkey::ToggleVideos, 3}, Gesture{&Monkey::Restart, 1},      Gesture{&Monkey::Idle, 6},
     };
     int total = 0;
     for (const Gesture& gesture : Gestures) total += gesture.weight;
