@@ -166,6 +166,7 @@ TEST_F(MissionEventsTest, TheVideoCountLastsOneRunAndOutlivesAFailingService) {
     MoneyData::Set(5000);
     Play("tap AddNewCannon\ntap RefillForCoins\nwait 3\nset NewCannon 0");
     Start();
+    MoneyData::Set(5000);
     Play("tap AddNewCannon\ntap RefillForCoins\nwait 3");
     EXPECT_THAT(events.TakeNames(), ElementsAre("watch_rewarded_1", "watch_rewarded_2", "watch_rewarded_1"));
     EXPECT_THAT(attribution.TakeNames(), ElementsAre("watch_rewarded_2", "watch_rewarded_1"));
