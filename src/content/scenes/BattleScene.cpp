@@ -32,13 +32,13 @@ void BuildSpawner(GameSceneParts& parts) {
     object.Add<EnemyCanonInfoHolder>();
 }
 
-void BuildDifficulty() {
+void BuildDifficulty(GameSceneParts& parts) {
     BattleTables::DifficultyTables tables = BattleTables::LoadDifficulty();
     Object& object = Object::Create("Difficulty");
     auto& difficulty = object.Add<Difficulty>();
     difficulty.Difficulties = std::move(tables.increases);
     auto& reduce = object.Add<ReduceDifficulty>();
-    reduce.Difficulty = difficulty;
+    reduce.Difficulty = parts.difficulty = difficulty;
     reduce.stats = std::move(tables.decreases);
 }
 
@@ -114,7 +114,7 @@ void BuildCastle(GameSceneParts& parts) {
 void BuildBattle(GameSceneParts& parts) {
     BuildSpawner(parts);
     BuildCastle(parts);
-    BuildDifficulty();
+    BuildDifficulty(parts);
 }
 
 }  // namespace content

@@ -35,6 +35,7 @@ void BuildGameScene() {
     BuildLosePanels(parts);
     BuildViews(parts);
     BuildScreenLayouts(parts);
+    BuildQaTools(parts);
 
     // The stored level
     BuildSaving(parts);

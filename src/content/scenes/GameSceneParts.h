@@ -12,6 +12,7 @@ class ManualTestSwitcher;
 
 namespace game {
 class Booster;
+class Difficulty;
 class EnemySpawner;
 class GameManager;
 class GamePlayPanelUI;
@@ -26,6 +27,7 @@ struct GameSceneParts {
     Ref<GameManager> gameManager;
     Ref<EnemySpawner> spawner;
     Ref<Object> castle;  ///< Stands on the first of its four cells.
+    Ref<Difficulty> difficulty;
     Ref<GamePlayPanelUI> hud;
     Ref<Object> topBar;
     Ref<Object> battleButton;
@@ -83,6 +85,7 @@ void BuildSaving(GameSceneParts& parts);
 void BuildTutorial(GameSceneParts& parts);
 void BuildFirstLessons(GameSceneParts& parts);
 void BuildLaterLessons(GameSceneParts& parts);
+void BuildQaTools(GameSceneParts& parts);
 
 void BuildServices(GameSceneParts& parts);
 
