@@ -162,7 +162,7 @@ TEST_F(BootTest, ATesterSwitchesToVariantBOnAClearedBoard) {
     StartLevel(Level);
     testing_support::PlaceAnywhere(session, "slot:0");
     Play("expect controls lacks VersionB");
-    EventsManager::FireOnDebuggableEnabled();
+    Play("tap px:10,10\ntap px:10,1910\ntap px:1070,1910\ntap px:1070,10\ntap QaLevels\nwait 0.5");
     Play("tap VersionB\nwait 1\nexpect phase == preparation");
     EXPECT_TRUE(Variant::IsB);
     EXPECT_TRUE(MyPath::GetFigures().empty());

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/steps/Tutorial1.h"
 #include "playtest/Session.h"
 #include "playtest/Targets.h"
 
@@ -11,7 +12,8 @@ namespace playtest {
 using namespace game;
 
 bool FollowHand(Session& session) {
-    const Ref<Image> hand = TutorialManager::Instance->hand;
+    const TutorialManager& director = *TutorialManager::Instance;
+    const Ref<Image> hand = director._tutorial1 ? director._tutorial1->Hand : director.hand;
     Object& pointer = hand->GetObject();
     if (!pointer.IsActiveInHierarchy()) return false;
     if (pointer.Get<Animator>()->GetBool("tap")) {

@@ -44,6 +44,7 @@ void BuildGameScene() {
     BuildTutorial(parts);
     BuildFirstLessons(parts);
     BuildLaterLessons(parts);
+    BuildStepLesson(parts);
 
     // Sound, haptics and videos
     BuildServices(parts);

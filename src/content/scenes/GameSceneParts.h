@@ -85,6 +85,7 @@ void BuildSaving(GameSceneParts& parts);
 void BuildTutorial(GameSceneParts& parts);
 void BuildFirstLessons(GameSceneParts& parts);
 void BuildLaterLessons(GameSceneParts& parts);
+void BuildStepLesson(GameSceneParts& parts);
 void BuildQaTools(GameSceneParts& parts);
 
 void BuildServices(GameSceneParts& parts);

@@ -12,6 +12,7 @@
 #include "game/qa/PathShower.h"
 #include "game/qa/SetMoney.h"
 #include "game/ui/DifficultyText.h"
+#include "services/boot/ManualSwitchButton.h"
 #include "services/qa/CornerTaps.h"
 #include "services/qa/FirebaseVersionDeterminerActivator.h"
 
@@ -97,7 +98,7 @@ void AddOverlaySwitch(Object& panel, const Box& box, const std::string& name, st
 /// As a level file has them.
 std::string ObstaclesField(const std::vector<Vec2i>& obstacles) {
     std::vector<std::string> pairs;
-    for (const Vec2i cell : obstacles) pairs.push_back(fmt::format("[{}, {}]", cell.x, cell.y));
+    for (const Vec2i& cell : obstacles) pairs.push_back(fmt::format("[{}, {}]", cell.x, cell.y));
     return fmt::format("\"Obstacles\": [{}]", fmt::join(pairs, ", "));
 }
 
@@ -112,6 +113,26 @@ void AddLayoutImport(Object& panel, float depth) {
         });
     TextButton(panel, "CopyLayout", Column(depth, 1, 2), "COPY RESULT", {}, Tone::Orange)
         .button.OnClick.Add(&result.GetObject().Add<CopyToClipboard>(), &CopyToClipboard::Copy);
+}
+
+/// `holder` is active for every player, since the label's component also reports the cohort.
+void AddVersionSwitch(Object& holder, Object& panel, float depth, ManualTestSwitcher& switcher) {
+    auto& determiner = holder.Add<FirebaseVersionDeterminer>();
+    determiner.TestSwitcher = switcher;
+    determiner.Text = Paragraph(panel, "VariantText", At(Top, {0, -depth}, {RowWidth, 90}), "", theme::TextS);
+
+    using enum ManualVersion;
+    for (const ManualVersion version : {Control, A, B, C, D}) {
+        const ButtonParts parts = TextButton(panel, fmt::format("Version{}", NameOf(version)),
+                                             Column(depth + 115, static_cast<int>(version), 5), " ", {}, Tone::Purple);
+        Place(parts.label->GetObject(), Fill(16, 24, 16, 10));
+        parts.label->fontSize = 32;
+        auto& button = parts.object.Add<ManualSwitchButton>();
+        button.Version = version;
+        button.Text = parts.label;
+        parts.button.OnClick.Add(&button, &ManualSwitchButton::Switch);
+        switcher.ToEnable.emplace_back(Hidden(parts.object));
+    }
 }
 
 void AddUnlockGesture(Object& holder, Object& tools) {
@@ -144,6 +165,7 @@ void BuildQaTools(GameSceneParts& parts) {
     AddOverlaySwitch(panel, Column(820, 0, 2), "ShowPathGrid", "PATH GRID", BuildPathOverlay());
     AddOverlaySwitch(panel, Column(820, 1, 2), "ShowDifficulty", "DIFFICULTY", difficulty);
     AddLayoutImport(panel, 960);
+    AddVersionSwitch(canvas, panel, 1230, *parts.testSwitcher);
     TextButton(panel, "GetAllCoins", Column(1520, 0, 2), "100000", "icon_coin", Tone::Yellow)
         .button.OnClick.Add(&manager, &LevelManager::GetCoins);
     TextButton(panel, "CloseQa", Column(1520, 1, 2), "CLOSE", "icon_close", Tone::Red)

@@ -1,6 +1,5 @@
 #include "content/scenes/GameSceneParts.h"
 #include "content/ui/LessonKit.h"
-#include "engine/animation/Animator.h"
 #include "game/boosters/Booster.h"
 #include "game/tutorial/TutorialManager.h"
 #include "services/tutorial/CutOutMask.h"
@@ -24,20 +23,6 @@ Object& AddSpotlight(Object& canvas) {
     Object& dim = Hidden(Node(hole.GetObject(), "Dim", At(Center, {}, Vec2(20000))));
     dim.Add<CutOutMask>().color = theme::Dim;
     return dim;
-}
-
-Image& AddHand(Object& panel) {
-    using When = AnimatorController::When;
-    const Vec2 fingertip{0.41f, 0.95f};
-    Image& hand = Icon(panel, "Hand", {Center, Center, {}, Vec2(150), fingertip}, "icon_hand");
-    const AnimationClip tap{
-        .length = 0.8f,
-        .tracks = {{"", AnimationClip::Channel::Scale, {{0, Vec3(1)}, {0.25f, Vec3(0.8f)}, {0.55f, Vec3(1)}}}}};
-    Hidden(hand.GetObject())
-        .Add<Animator>(std::make_shared<const AnimatorController>(AnimatorController{
-            .states = {{"Point", {}}, {"Tap", tap}},
-            .transitions = {{"Point", "Tap", When::True, "tap"}, {"Tap", "Point", When::False, "tap"}}}));
-    return hand;
 }
 
 Object& AddBandBlocker(Object& canvas, std::string name, float bottom, float top) {

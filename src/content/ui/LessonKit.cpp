@@ -58,6 +58,20 @@ Image& AimAt(Object& parent, Object& target, Vec2 size, std::string sprite) {
     return aim;
 }
 
+Image& AddHand(Object& panel) {
+    using When = AnimatorController::When;
+    const Vec2 fingertip{0.41f, 0.95f};
+    Image& hand = Icon(panel, "Hand", {Center, Center, {}, Vec2(150), fingertip}, "icon_hand");
+    const AnimationClip tap{
+        .length = 0.8f,
+        .tracks = {{"", AnimationClip::Channel::Scale, {{0, Vec3(1)}, {0.25f, Vec3(0.8f)}, {0.55f, Vec3(1)}}}}};
+    Hidden(hand.GetObject())
+        .Add<Animator>(std::make_shared<const AnimatorController>(AnimatorController{
+            .states = {{"Point", {}}, {"Tap", tap}},
+            .transitions = {{"Point", "Tap", When::True, "tap"}, {"Tap", "Point", When::False, "tap"}}}));
+    return hand;
+}
+
 Object& LessonScreen(Object& tutorialPanel, std::string name) {
     Object& screen = Hidden(Node(tutorialPanel, std::move(name)));
     screen.SetAsFirstSibling();  // Under the hand.

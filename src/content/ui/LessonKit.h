@@ -12,6 +12,9 @@ Image& Aim(Object& parent, Vec2 size, std::string sprite = "circle");
 /// One that finds an element of a screen canvas, or an object of the world, whenever it is lit.
 Image& AimAt(Object& parent, Object& target, Vec2 size, std::string sprite = "circle");
 
+/// A hidden pointing hand, whose position is its fingertip. Its animator has the flag "tap".
+Image& AddHand(Object& panel);
+
 struct Speech {
     std::string title;
     std::string text;  ///< Two lines at most.

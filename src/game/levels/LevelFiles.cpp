@@ -96,10 +96,11 @@ std::string NameOf(int level) {
 LevelInfo Parse(std::string_view text, const std::string& name) {
     const JsonValue json = JsonValue::Parse(text, name);
     json.AllowOnly({"IsHardLevel", "IsBonusLevel", "WinCoinsAmount", "LoseCoinsAmount", "AimIndex", "GridSize",
-                    "CellInfos", "Obstacles", "Figures", "FiguresPool", "WaveInfos"});
+                    "CellInfos", "Obstacles", "Figures", "FiguresPool", "WaveInfos", "StepByStepLesson"});
     LevelInfo level;
     json.Read("IsHardLevel", level.IsHardLevel);
     json.Read("IsBonusLevel", level.IsBonusLevel);
+    json.Read("StepByStepLesson", level.StepByStepLesson);
     json.Read("WinCoinsAmount", level.WinCoinsAmount);
     json.Read("LoseCoinsAmount", level.LoseCoinsAmount);
     json.Read("AimIndex", level.AimIndex);

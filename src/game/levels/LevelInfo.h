@@ -57,6 +57,7 @@ struct LevelInfo {
 
     bool IsHardLevel = false;
     bool IsBonusLevel = false;
+    bool StepByStepLesson = false;  ///< On level 3: the long lesson takes the place of the usual ones.
     int WinCoinsAmount = 0;
     int LoseCoinsAmount = 0;
     Vec2i AimIndex{0};  ///< The castle covers 2 x 2 cells from here.

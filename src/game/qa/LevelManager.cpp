@@ -18,7 +18,7 @@ void LevelManager::Check() {
 
 void LevelManager::GetCoins() {
     MoneyData::GetCoins();
-    SaveManager::Instance->SaveLevelCoins();
+    SaveManager::SaveLevelCoins();
 }
 
 }  // namespace game

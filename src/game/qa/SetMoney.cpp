@@ -7,7 +7,7 @@ namespace game {
 
 void SetMoney::Set() {
     MoneyData::Set(100000);
-    SaveManager::Instance->SaveLevelCoins();
+    SaveManager::SaveLevelCoins();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/table/TableController.h"
 #include "game/table/TableSensor.h"
 #include "services/time/TimeManager.h"
+#include "game/tutorial/steps/Tutorial1.h"
 #include "services/tutorial/FadeFocus.h"
 
 namespace game {
@@ -36,6 +37,7 @@ Routine TutorialManager::StartLesson() {
     CameraSettings();
     if (level <= 3) nextItemHolder->SetActive(false);
     if (level >= 3) co_await NextStep();
+    if (_tutorial1) co_return _tutorial1->Start();
     if (level == 3) co_await Seconds(0.2f);
     level <= 3 ? StartFirstLesson(level) : StartLaterLesson(level);
 }

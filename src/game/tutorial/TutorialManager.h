@@ -14,6 +14,10 @@ namespace game {
 class Booster;
 class Figure;
 
+namespace Tutorial::Scripts {
+class Tutorial1;
+}
+
 /// Directs the lessons, and on every level moves the scene between the preparation view and the battle view.
 ///
 /// The level's number picks the lesson. A lesson is a chain of methods: each step shows what it needs and hands on to
@@ -228,6 +232,14 @@ public:
     void TutorialHammerStep1();
     void OffTutorialHammerStep1();
     void OffTutorial2();
+
+    // The step-numbered lesson (steps/TutorialManagerSteps.cpp)
+
+    /// Only in a scene whose level asks for it; the level's usual lessons then stay away.
+    std::shared_ptr<Tutorial::Scripts::Tutorial1> _tutorial1;
+    void ToStep2();
+    void ToStep2_2();
+    void ToStep3();
 
     // The view switch (TutorialManagerView.cpp)
 
