@@ -1,5 +1,6 @@
 #include "content/scenes/GameSceneParts.h"
 #include "content/ui/LessonKit.h"
+#include "game/flow/EventsManager.h"
 #include "game/flow/LevelData.h"
 #include "game/levels/LevelFiles.h"
 #include "game/table/TableController.h"
@@ -14,6 +15,17 @@ namespace {
 
 using namespace ui;
 using Lesson = Tutorial::Scripts::Tutorial1;
+
+class HiddenInBattle : public Component {
+public:
+    Ref<Object> target;
+
+private:
+    void Start() override {
+        EventsManager::OnWaveStart.Add(this, [this] { target->SetActive(false); });
+        EventsManager::OnWaveEnd.Add(this, [this] { target->SetActive(true); });
+    }
+};
 
 /// The lesson deals by place in the table's list, and its merges only work out if places 0 and 1 hold one kind.
 /// That kind and the next must be at most two cells wide when turned, to fit side by side.
@@ -49,6 +61,7 @@ void AddFreeReroll(Lesson& lesson, GameSceneParts& parts, Object& hudCanvas) {
     lesson.RerollFree = free.button;
     lesson.RerollBlocker = Hidden(cover.object);
     lesson.Reroll = lesson.RerollHandPoint = parts.hud->_spawnBtn = reroll;
+    hudCanvas.Add<HiddenInBattle>().target = reroll;
 }
 
 /// The lesson takes its own dim layer away after the opening; a lighter one stays for its later spotlights.

@@ -3,7 +3,6 @@
 #include "game/flow/EventsManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MoneyData.h"
-#include "game/save/SaveManager.h"
 
 namespace game {
 
@@ -18,7 +17,6 @@ void LevelManager::Check() {
 
 void LevelManager::GetCoins() {
     MoneyData::GetCoins();
-    SaveManager::SaveLevelCoins();
 }
 
 }  // namespace game

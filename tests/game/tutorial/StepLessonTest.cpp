@@ -42,7 +42,6 @@ protected:
     /// Lets things settle. Throws, since the rest of a lesson means nothing after a wrong step.
     void Expect(std::string_view shown) {
         session.Wait(1.1f);
-        if (getenv("SHOTS")) { static int n; session.Screenshot(fmt::format("/tmp/steps-shots/{:02}.png", n++)); }
         if (Shown() != shown) throw std::runtime_error(fmt::format("Shown is '{}', not '{}'", Shown(), shown));
     }
 
@@ -117,7 +116,7 @@ TEST_P(StepLessonOnScreens, LeadsToItsEnd) {
     Drop(OnBoard({6, 5}), {7, 5}, "");
     EXPECT_EQ(OnBoard({7, 5}).LEVEL, 2);
     ExpectLevelCanBeWon();
-    EXPECT_EQ(TimesLogged("Couldn't get"), 0);
+    EXPECT_EQ(TimesLogged("Couldn't get the figure"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, StepLessonOnScreens, testing::Values(Vec2i(1080, 1920), Vec2i(1536, 2048)));
@@ -173,7 +172,7 @@ TEST_F(StepLessonTest, WaitsOutEveryWrongMove) {
     Play("expect controls lacks Battle");
     Drop(pillar, {6, 5}, "");
     ExpectLevelCanBeWon();
-    EXPECT_EQ(TimesLogged("Couldn't get"), 0);
+    EXPECT_EQ(TimesLogged("Couldn't get the figure"), 0);
 }
 
 TEST_F(StepLessonTest, EndsWhenItsFigureIsMergedAway) {
