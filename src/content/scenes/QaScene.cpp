@@ -137,7 +137,8 @@ void AddVersionSwitch(Object& holder, Object& panel, float depth, ManualTestSwit
 
 void AddUnlockGesture(Object& holder, Object& tools) {
     auto& activator = holder.Add<FirebaseVersionDeterminerActivator>();
-    activator.TapSequence = {CornerTaps::BottomLeft, CornerTaps::TopLeft, CornerTaps::TopRight, CornerTaps::BottomRight};
+    activator.TapSequence = {CornerTaps::BottomLeft, CornerTaps::TopLeft, CornerTaps::TopRight,
+                             CornerTaps::BottomRight};
     activator.ToEnable = {Hidden(tools)};
     holder.Add<CornerTaps>().OnTap.Add(&activator, &FirebaseVersionDeterminerActivator::Tap);
 }

@@ -10,8 +10,8 @@
 #include "game/flow/LevelData.h"
 #include "game/table/TableController.h"
 #include "game/table/TableSensor.h"
-#include "services/time/TimeManager.h"
 #include "game/tutorial/steps/Tutorial1.h"
+#include "services/time/TimeManager.h"
 #include "services/tutorial/FadeFocus.h"
 
 namespace game {

@@ -33,8 +33,8 @@ protected:
         };
         note('T', 0, lesson.TutorialTexts);
         note('A', 1,
-             {lesson.ShowArea1, lesson.ShowArea2, lesson.ShowArea3, lesson.ShowArea4, lesson.ShowArea5, lesson.ShowArea6,
-              lesson.ShowArea7});
+             {lesson.ShowArea1, lesson.ShowArea2, lesson.ShowArea3, lesson.ShowArea4, lesson.ShowArea5,
+              lesson.ShowArea6, lesson.ShowArea7});
         if (lesson.Hand->IsActiveAndEnabled()) shown.emplace_back("hand");
         return fmt::format("{}", fmt::join(shown, " "));
     }

@@ -2,8 +2,8 @@
 #include "game/figures/Figure.h"
 #include "game/flow/EventsManager.h"
 #include "game/table/TableController.h"
-#include "game/ui/GamePlayPanelUI.h"
 #include "game/tutorial/steps/Tutorial1.h"
+#include "game/ui/GamePlayPanelUI.h"
 
 namespace game::Tutorial::Scripts {
 

@@ -1,8 +1,8 @@
 #include "game/board/Utils.h"
 #include "game/figures/Figure.h"
 #include "game/paths/MyPath.h"
-#include "game/ui/GamePlayPanelUI.h"
 #include "game/tutorial/steps/Tutorial1.h"
+#include "game/ui/GamePlayPanelUI.h"
 
 namespace game::Tutorial::Scripts {
 namespace {

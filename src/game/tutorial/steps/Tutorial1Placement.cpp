@@ -7,10 +7,10 @@
 #include "game/flow/EventsManager.h"
 #include "game/table/TableController.h"
 #include "game/table/TableSensor.h"
+#include "game/tutorial/steps/Tutorial1.h"
 #include "game/ui/GamePlayPanelUI.h"
 #include "services/sound/Sounds.h"
 #include "services/tutorial/FadeFocus.h"
-#include "game/tutorial/steps/Tutorial1.h"
 
 namespace game::Tutorial::Scripts {
 namespace {
