@@ -133,6 +133,22 @@ TEST_F(MissionEventsTest, ALevelLeftUnfinishedIsAbandonedAtTheNextStartFromWhatW
     EXPECT_THAT(Missions(), ElementsAre("Started wave_0 #6"));
 }
 
+TEST_F(MissionEventsTest, AResumedLevelGoesOnAsOneMissionAndADeclinedOneIsAbandoned) {
+    const auto comeBack = [&](const char* answer) {
+        session.Quit();
+        session.Start([] { UseEverywhere(Lane(2, 4)); });
+        Play(fmt::format("wait 1\ntap {}\nwait 3", answer));
+    };
+    Start(4);
+    PlaceAnywhere(session, "slot:0");
+    PlayWave();
+    comeBack("Resume");
+    Play("tap Battle\nuntil wave == 3 within 60\nwait 2");
+    comeBack("StartOver");
+    EXPECT_THAT(Missions(), ElementsAre("Started wave_0 #3", "Step wave_1 #3 ''", "Step wave_2 #3 ''",
+                                        "Step wave_2 #3 ''", "Abandoned wave_2 #3", "Started wave_0 #4"));
+}
+
 TEST_F(MissionEventsTest, BoostersAreReportedAsPowerUps) {
     Start();
     PlaceAnywhere(session, "slot:0");

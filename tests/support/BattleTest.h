@@ -7,6 +7,7 @@
 #include "game/levels/Castle.h"
 #include "game/levels/EnemySpawner.h"
 #include "game/levels/LevelFiles.h"
+#include "game/save/SaveManager.h"
 #include "services/time/TimeManager.h"
 #include "support/GameTest.h"
 
@@ -45,7 +46,10 @@ protected:
 
     /// Starts the game, or starts it again, with this as the record of every level.
     void Load(const LevelInfo& level, int number = PlainLevel) {
-        if (session.IsRunning()) session.Quit();
+        if (session.IsRunning()) {
+            game::SaveManager::DeleteSaving();
+            session.Quit();
+        }
         StartLevel(number, [&] { UseEverywhere(level); });
         SetStats({.Health = 100, .Speed = 2, .Damage = 1});
         waveEnds = wins = losses = 0;

@@ -9,6 +9,7 @@
 #include "content/templates/TableTuning.h"
 #include "content/templates/TowerTable.h"
 #include "engine/scene/World.h"
+#include "game/analytics/PathInfoHolder.h"
 #include "game/levels/BattleTables.h"
 #include "game/levels/LevelFiles.h"
 #include "game/levels/LevelRules.h"
@@ -49,9 +50,13 @@ void CheckHeavyTowersOutgunCannons() {
 
 /// The tables that check themselves as they are loaded.
 const std::map<std::string, void (*)()> Tables{
-    {"table.json", [] { TableTuning::Load(); }},           {"difficulty.json", [] { BattleTables::LoadDifficulty(); }},
-    {"enemies.json", [] { BattleTables::LoadEnemies(); }}, {"traps.json", [] { BattleTables::LoadTraps(); }},
-    {"towers.json", [] { TowerTable::Load(); }},           {"services.json", [] { ServiceSettings::Load(); }},
+    {"table.json", [] { TableTuning::Load(); }},
+    {"difficulty.json", [] { BattleTables::LoadDifficulty(); }},
+    {"enemies.json", [] { BattleTables::LoadEnemies(); }},
+    {"traps.json", [] { BattleTables::LoadTraps(); }},
+    {"towers.json", [] { TowerTable::Load(); }},
+    {"services.json", [] { ServiceSettings::Load(); }},
+    {"path_references.json", [] { PathInfoHolder::Load(); }},
 };
 
 void Append(ContentReport& report, const std::vector<AssetError>& faults) {

@@ -33,7 +33,8 @@ Vec2i Figure::CannonIndex() const {
 
 std::vector<CanonData> Figure::GetAdditionalCannons() const {
     std::vector<CanonData> extras;
-    for (std::size_t index = 1; index < _cannons.size(); ++index) {
+    // At the highest level the main cannon is gone.
+    for (std::size_t index = LEVEL < MaxLevel ? 1 : 0; index < _cannons.size(); ++index) {
         const Ref<game::Cannon>& cannon = _cannons[index];
         if (const int brickId = BrickIndexOf(cannon); brickId >= 0) {
             extras.push_back({.BrickID = brickId, .Level = cannon->Level()});

@@ -58,7 +58,7 @@ void ShowGrayDoor(Object& door, Vec2i cell, int wave) {
 }  // namespace
 
 void PathDrawer::ReposStartIndexShowers() {
-    const bool isLoading = SaveManager::Instance && SaveManager::Instance->IsLoading;
+    const bool isLoading = SaveManager::Instance->IsLoading();
     const auto update = [this, isLoading] { UpdateMarkers(isLoading); };
     tween::DelayedCall(this, 0.1f, update, Clock::Unscaled);
 }

@@ -26,6 +26,7 @@ struct FigureData {
 /// What is needed to rebuild a level between two waves. In its coins-only form it holds just `Level`, `CoinsOfLevel`
 /// and `GameVersion`. The field names are the stored keys.
 struct Saving {
+    static constexpr char Key[] = "previous_game";
     /// The `Wave` of a coins-only record.
     static constexpr int CoinsOnly = -1;
     /// The `Health` of a record that must not be resumed.
@@ -34,7 +35,7 @@ struct Saving {
     Saving() = default;
     Saving(int wave, int coinsOfLevel) : Wave(wave), CoinsOfLevel(coinsOfLevel) {}
 
-    /// An absent key leaves its field at zero. Throws `AssetError` for a text that is no such record.
+    /// An absent key leaves its field at zero. Throws for a text that is no such record.
     static Saving FromJson(const std::string& text);
     std::string ToJson() const;
 
@@ -69,7 +70,7 @@ struct Saving {
     bool Is3RdLevelSpawned = false;
     std::vector<FigureData> Figures;
     std::vector<FigureData> TableFigures;  ///< Only after a revive.
-    std::vector<Vec2i> RemovedObstacles;   ///< Cleared by a hammer or a video.
+    std::vector<Vec2i> RemovedObstacles;   ///< Smashed by a hammer.
 };
 
 }  // namespace game

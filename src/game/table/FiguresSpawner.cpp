@@ -104,7 +104,10 @@ void FiguresSpawner::OnWaveEnd() {
 
 void FiguresSpawner::ClearAndSpawnFigures() {
     ClearTableAndHolder();
-    if (SaveManager::Instance && SaveManager::Instance->HadPreviousTableFigures) return;
+    if (SaveManager::Instance->HadPreviousTableFigures) {
+        StartRoutine(SpawnNextFigureProcess(true, 0));
+        return;
+    }
     FixSensorsOrder();
     SpawnFiguresPool();
 }

@@ -84,7 +84,7 @@ bool NextItemHolder::IsCurrentFigure(Ref<const Figure> figure) const {
 }
 
 void NextItemHolder::TryMoveFigure() {
-    if (SaveManager::Instance && SaveManager::Instance->IsLoading) return;
+    if (SaveManager::Instance->IsLoading()) return;
     // A turn on the board can end, and so get here, while the finger already holds the next figure.
     if (delay > 0 || _handingOver || input::PointerHeld()) {
         StartRoutine(DecideMoveLater());

@@ -1,0 +1,137 @@
+#include "game/save/SavedBoard.h"
+
+#include "game/board/Utils.h"
+#include "game/boosters/BoostersManager.h"
+#include "game/figures/BrickFigure.h"
+#include "game/figures/Figure.h"
+#include "game/flow/EventsManager.h"
+#include "game/levels/EnemySpawner.h"
+#include "game/paths/MyPath.h"
+#include "game/table/TableController.h"
+#include "game/table/TableSensor.h"
+#include "game/towers/Cannon.h"
+#include "game/ui/ChooseCannonPanelUI.h"
+
+namespace game {
+namespace {
+
+FigureData DataOf(const FigureAreaInfo& placed) {
+    const Figure& figure = *placed.Figure;
+    const Ref<AttackModule> tower = figure.CurrentAttacker();
+    return {.ID = figure.ID,
+            .StartPoint = placed.StartIndex,
+            .Rotation = figure.RotationAngle(),
+            .Type = figure.FigureType(),
+            .Level = figure.Level(),
+            .Position = figure.GetGridPos(),
+            .GridPosition = figure.GetFigurePosition(),
+            .AttackModuleBrickID = tower ? figure.CurrentAttackerBrickID() : 0,
+            .AttackModuleType = tower ? tower->Type() : AttackModuleType::Cannon,
+            .AdditionalCannons = figure.GetAdditionalCannons()};
+}
+
+void SpawnModule(Figure& figure, const FigureData& data) {
+    ChooseCannonPanelUI& choice = *ChooseCannonPanelUI::Instance;
+    choice.SpawnNewCannon(figure, figure.GetBrick(data.AttackModuleBrickID));
+    data.AttackModuleType == AttackModuleType::Mortar ? choice.SpawnMortar() : choice.SpawnZapTower();
+}
+
+}  // namespace
+
+std::vector<FigureData> SavedBoard::GatherFigures() {
+    std::vector<FigureData> figures;
+    for (const FigureAreaInfo& placed : MyPath::GetFigures()) {
+        if (placed.Figure) figures.push_back(DataOf(placed));
+    }
+    return figures;
+}
+
+std::vector<FigureData> SavedBoard::GatherTableFigures() {
+    std::vector<FigureData> figures;
+    for (const Ref<TableSensor>& slot : TableController::Instance->FigureSpawnPointsList()) {
+        // An empty slot still remembers the figure that has left it.
+        const Ref<Figure> figure = slot->GetFigure();
+        if (slot->IsEmpty || !figure) continue;
+        log::Message("Adding figure: {}", figure->ID);
+        figures.push_back({.ID = figure->ID, .Level = figure->Level()});
+    }
+    return figures;
+}
+
+std::vector<Vec2i> SavedBoard::GatherRemovedObstacles() {
+    std::vector<Vec2i> cells = EnemySpawner::GetObstacles();
+    std::erase_if(cells, [](Vec2i cell) { return static_cast<bool>(MyPath::GetObstacle(cell)); });
+    return cells;
+}
+
+std::string SavedBoard::Describe(const std::vector<FigureData>& figures) {
+    std::string text;
+    for (const FigureData& data : figures)
+        text += fmt::format("{}{}: {}", text.empty() ? "" : ", ", data.ID, data.Level);
+    return text;
+}
+
+void SavedBoard::RemoveObstacles(const std::vector<Vec2i>& cells) {
+    for (const Vec2i& cell : cells) {
+        if (const Ref<Object> obstacle = MyPath::GetObstacle(cell)) obstacle->Destroy();
+        MyPath::RemoveObstacle(cell);
+        MyPath::SetIndex(cell, MyPath::Free);
+    }
+}
+
+void SavedBoard::LoadFigures(const std::vector<FigureData>& figures) {
+    for (const FigureData& data : figures) LoadFigure(data);
+    EventsManager::FireOnAddFigureToGrid();
+}
+
+void SavedBoard::LoadFigure(const FigureData& data) {
+    Figure& figure = *TableController::SpawnFigureForLoading(data.ID);
+    figure.RotateForLoading(data.Rotation);
+    // The start cell decides, since the stored points may be those of a figure in the hand.
+    const Vec3 point = Utils::PathToWorldPoint(data.StartPoint);
+    figure.PlaceOnGrid(point, point);
+    figure.PlaceToGridForLoading(data.StartPoint);
+
+    // A cannon is mounted at its figure's level, and there is no cannon of the highest.
+    for (const CanonData& extra : data.AdditionalCannons) {
+        BoostersManager::instance->SpawnCannon(figure, figure.GetBrick(extra.BrickID), false);
+    }
+    LoadLevelAndTower(figure, data);
+    for (const CanonData& extra : data.AdditionalCannons)
+        figure.GetBrick(extra.BrickID)->Cannon()->SetLevel(extra.Level);
+    figure.FireOnGrid();
+    log::Message("Respawned {}, data: {}, place: ({}, {})", figure.ID, data.ID, data.StartPoint.x, data.StartPoint.y);
+}
+
+void SavedBoard::LoadLevelAndTower(Figure& figure, const FigureData& data) {
+    if (data.Level == 1) return;
+    const Ref<BrickFigure> mainBrick = figure.GetBrick(figure.CurrentAttackerBrickID());
+    while (figure.Level() < data.Level) figure.LevelUp();
+    if (data.AttackModuleType != AttackModuleType::Cannon) {
+        SpawnModule(figure, data);
+    } else if (data.Level == Figure::MaxLevel) {
+        _withoutTower = figure;
+        _bareBrick = mainBrick;
+    }
+}
+
+void SavedBoard::LoadTableFigures(const std::vector<FigureData>& figures) {
+    log::Message("Loading figures: {}", Describe(figures));
+    for (const FigureData& data : figures) {
+        const Ref<TableSensor> slot = TableController::TryGetFigureSpawnPoint();
+        if (!slot) break;
+        TableController::Instance->SpawnFigure(data.ID - 1, false);
+        LoadLevelAndTower(*slot->GetFigure(), {.Level = data.Level});
+        slot->GetFigure()->IsNotUsed = true;
+        slot->BlockOutline(data.Level > 1);
+    }
+    EventsManager::FireOnAddFigureToGrid();
+}
+
+void SavedBoard::AskForMissingTower() const {
+    if (!_withoutTower) return;
+    ChooseCannonPanelUI::Instance->SpawnNewCannon(_withoutTower, _bareBrick);
+    EventsManager::FireOnLevel5Cannon();
+}
+
+}  // namespace game

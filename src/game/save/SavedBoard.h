@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/save/Saving.h"
+
+namespace game {
+
+class BrickFigure;
+class Figure;
+
+/// Turns the figures and obstacles of the scene into stored data, and stored data that has passed `CheckSaving` back
+/// into them. One object serves one restore.
+class SavedBoard {
+public:
+    static std::vector<FigureData> GatherFigures();
+    static std::vector<FigureData> GatherTableFigures();
+    static std::vector<Vec2i> GatherRemovedObstacles();
+    /// For the log: "ID: level, ...".
+    static std::string Describe(const std::vector<FigureData>& figures);
+
+    static void RemoveObstacles(const std::vector<Vec2i>& cells);
+    void LoadFigures(const std::vector<FigureData>& figures);
+    void LoadTableFigures(const std::vector<FigureData>& figures);
+    /// Opens the choice of a tower again if the record was written before it was made.
+    void AskForMissingTower() const;
+
+private:
+    void LoadFigure(const FigureData& data);
+    void LoadLevelAndTower(Figure& figure, const FigureData& data);
+
+    Ref<Figure> _withoutTower;
+    Ref<BrickFigure> _bareBrick;
+};
+
+}  // namespace game

@@ -1,0 +1,132 @@
+#include "game/save/Saving.h"
+
+#include <nlohmann/json.hpp>
+
+#include "services/assets/JsonValue.h"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Each `Fields` calls `visit(key, field)` in the stored order, for reading and for writing.
+
+void Fields(Vec2i& cell, auto visit) {
+    visit("x", cell.x);
+    visit("y", cell.y);
+}
+
+void Fields(Vec3& point, auto visit) {
+    visit("x", point.x);
+    visit("y", point.y);
+    visit("z", point.z);
+}
+
+void Fields(CanonData& cannon, auto visit) {
+    visit("BrickID", cannon.BrickID);
+    visit("Level", cannon.Level);
+}
+
+void Fields(FigureData& figure, auto visit) {
+    visit("ID", figure.ID);
+    visit("StartPoint", figure.StartPoint);
+    visit("Rotation", figure.Rotation);
+    visit("Type", figure.Type);
+    visit("Level", figure.Level);
+    visit("Position", figure.Position);
+    visit("GridPosition", figure.GridPosition);
+    visit("AttackModuleBrickID", figure.AttackModuleBrickID);
+    visit("AttackModuleType", figure.AttackModuleType);
+    visit("AdditionalCannons", figure.AdditionalCannons);
+}
+
+void Fields(Saving& saving, auto visit) {
+    visit("Health", saving.Health);
+    visit("Wave", saving.Wave);
+    visit("Level", saving.Level);
+    visit("SpawnCost", saving.SpawnCost);
+    visit("SpeedUp", saving.SpeedUp);
+    visit("RevivedCount", saving.RevivedCount);
+    visit("PurchasedBlocks", saving.PurchasedBlocks);
+    visit("RvBlocks", saving.RvBlocks);
+    visit("ContainerIndex", saving.ContainerIndex);
+    visit("CurrentCoins", saving.CurrentCoins);
+    visit("CoinsOfLevel", saving.CoinsOfLevel);
+    visit("CurrentCoinReward", saving.CurrentCoinReward);
+    visit("GameVersion", saving.GameVersion);
+    visit("CoinsSpent", saving.CoinsSpent);
+    visit("MissionStartTime", saving.MissionStartTime);
+    visit("ItemCost", saving.ItemCost);
+    visit("UsedCosts", saving.UsedCosts);
+    visit("CurrentCosts", saving.CurrentCosts);
+    visit("Difficulty", saving.Difficulty);
+    visit("LevelDecrease", saving.LevelDecrease);
+    visit("WaveIncrease", saving.WaveIncrease);
+    visit("WinStreak", saving.WinStreak);
+    visit("HasRevived", saving.HasRevived);
+    visit("HadWinStreak", saving.HadWinStreak);
+    visit("LastNextItemIndex", saving.LastNextItemIndex);
+    visit("LastNextItemLevel", saving.LastNextItemLevel);
+    visit("CurrentLevelCalculator", saving.CurrentLevelCalculator);
+    visit("Is2NdLevelSpawned", saving.Is2NdLevelSpawned);
+    visit("Is3RdLevelSpawned", saving.Is3RdLevelSpawned);
+    visit("Figures", saving.Figures);
+    visit("TableFigures", saving.TableFigures);
+    visit("RemovedObstacles", saving.RemovedObstacles);
+}
+
+template <class T>
+concept Plain = std::is_arithmetic_v<T> || std::is_same_v<T, std::string>;
+template <class T>
+concept List = std::is_same_v<T, std::vector<typename T::value_type>>;
+
+template <class T>
+Json Write(T value) {
+    if constexpr (Plain<T> || std::is_enum_v<T>) {
+        return value;
+    } else if constexpr (List<T>) {
+        Json list = Json::array();
+        for (const auto& item : value) list.push_back(Write(item));
+        return list;
+    } else {
+        Json object;
+        Fields(value, [&](const char* key, const auto& field) { object[key] = Write(field); });
+        return object;
+    }
+}
+
+template <class T>
+void Read(const JsonValue& json, T& value) {
+    if constexpr (Plain<T>) {
+        value = json.As<T>();
+    } else if constexpr (std::is_enum_v<T>) {
+        value = static_cast<T>(json.As<int>());
+    } else if constexpr (List<T>) {
+        for (const JsonValue& item : json.Items()) Read(item, value.emplace_back());
+    } else {
+        // A key with a damaged name must not pass for an absent one, which would read as zero.
+        std::vector<std::string> unknown = json.Keys();
+        Fields(value, [&](const char* key, auto& field) {
+            if (std::erase(unknown, key) > 0) Read(json[key], field);
+        });
+        if (!unknown.empty()) json[unknown.front()].Fail("unknown field");
+    }
+}
+
+}  // namespace
+
+Saving Saving::FromJson(const std::string& text) {
+    const JsonValue json = JsonValue::Parse(text, Key);
+    Saving saving;
+    Read(json, saving);
+    // These two decide about the player's coins, also in a record that is not resumed.
+    if (saving.GameVersion.empty()) json.Fail("names no GameVersion");
+    if (saving.CoinsOfLevel < 0) json["CoinsOfLevel"].Fail("is negative");
+    return saving;
+}
+
+std::string Saving::ToJson() const {
+    return Write(*this).dump();
+}
+
+}  // namespace game
