@@ -13,6 +13,16 @@ struct MonkeyOptions {
     std::filesystem::path pictures;  ///< Unless empty, gets a picture of every failed game.
 };
 
+struct AutoplayOptions {
+    int firstLevel = 1;
+    int lastLevel = 1;
+    bool lazy = false;
+};
+
+/// Plays level after level, with up to three attempts each. The good player is expected to win them all.
+bool RunAutoplay(const SessionOptions& options, const AutoplayOptions& autoplay);
+/// A picture of every screen, skin and tower, on a phone of the session's size and on a tablet.
+bool RunGallery(const SessionOptions& options, const std::filesystem::path& folder);
 bool RunScript(const SessionOptions& options, const std::filesystem::path& file);
 /// Validates everything in the assets folder. With `partial`, a missing level is no fault.
 bool RunCheckContent(const SessionOptions& options, bool partial);

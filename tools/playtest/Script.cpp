@@ -78,6 +78,9 @@ void Script::RunStep(const std::string& step, Words arguments) {
         if (const Condition condition(arguments); !condition.Holds()) throw std::runtime_error(condition.Actual());
     } else if (is("state", 0)) {
         _output << DescribeGame() << std::endl;
+    } else if (is("where", 1)) {
+        const engine::Vec2i point = TargetPoint(arguments[0], _inHand);
+        _output << json{{"x", point.x}, {"y", point.y}} << std::endl;
     } else if (is("screenshot", 1)) {
         _session.Screenshot(arguments[0]);
     } else {

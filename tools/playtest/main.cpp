@@ -10,6 +10,7 @@ namespace {
 
 struct Arguments {
     SessionOptions session;
+    AutoplayOptions autoplay;
     bool verbose = false;
     bool partial = false;
     std::filesystem::path path;
@@ -36,7 +37,20 @@ CLI::App& AddCommand(CLI::App& tool, Arguments& arguments, const char* name, con
     });
 }
 
+void AddAutoplayOptions(CLI::App& command, AutoplayOptions& options) {
+    const auto setLevels = [&](std::pair<int, int> range) { std::tie(options.firstLevel, options.lastLevel) = range; };
+    command.add_option_function<std::pair<int, int>>("--levels", setLevels, "First and last level, as A-B")
+        ->delimiter('-')
+        ->check(CLI::PositiveNumber)
+        ->required();
+    command
+        .add_option_function<std::string>("--player", [&](const std::string& name) { options.lazy = name == "lazy"; })
+        ->check(CLI::IsMember({"good", "lazy"}));
+}
+
 void AddCommands(CLI::App& tool, Arguments& a) {
+    const auto autoplay = [&] { return RunAutoplay(a.session, a.autoplay); };
+    AddAutoplayOptions(AddCommand(tool, a, "autoplay", "Plays levels", autoplay), a.autoplay);
     AddCommand(tool, a, "bench", "Times the largest battle", [&] {
         return RunBench(a.session, a.path);
     }).add_option("--picture", a.path, "Also save the last frame as a PNG file");
@@ -45,6 +59,9 @@ void AddCommands(CLI::App& tool, Arguments& a) {
     monkey.add_option("--level", a.monkey.level, "The level to play")->check(CLI::PositiveNumber);
     monkey.add_option("--minutes", a.monkey.minutes, "Game minutes to play for")->check(CLI::PositiveNumber);
     monkey.add_option("--pictures", a.monkey.pictures, "Folder for a picture of every failed game");
+    AddCommand(tool, a, "gallery", "Takes pictures of everything", [&] { return RunGallery(a.session, a.path); })
+        .add_option("DIR", a.path)
+        ->required();
     AddCommand(tool, a, "script", "Runs a file of steps", [&] { return RunScript(a.session, a.path); })
         .add_option("FILE", a.path)
         ->required();

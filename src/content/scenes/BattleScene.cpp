@@ -20,6 +20,7 @@ void BuildSpawner(GameSceneParts& parts) {
     Object& object = Object::Create("EnemySpawner");
     auto& spawner = object.Add<EnemySpawner>();
     parts.spawner = spawner;
+    spawner.ApplyForcedLevel();
     // Nearly everything asks for the level as it is created; only the game manager comes earlier.
     spawner.creationOrder = -50;
     spawner._levelInfos = LevelFiles::All();

@@ -16,26 +16,13 @@ namespace {
 
 constexpr Color Sky = Color::Hex(0x3fa9f5);
 
-void BuildLandscape(Object& canvas, Splash& splash) {
-    // Both run past the screen, where their soft edges do not show.
-    ui::Picture(canvas, "Sky", ui::Fill(-200, 0, -200, -20), "splash_sky");
-    splash.rays =
-        ui::Picture(canvas, "Rays", ui::At(ui::Center, {0, -20}, {2600, 2600}), "rays", White.WithAlpha(0.22f))
-            .GetObject();
-    ui::Picture(canvas, "Hills", {.anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .position = {}, .sizeDelta = {40, 20}},
-                "splash_hills");
-    ui::Icon(canvas, "Castle", ui::At(ui::Center, {0, -10}, {960, 800}), "splash_castle");
-}
-
 void BuildSplash(std::string status) {
     Object::Create("MainCamera").Add<Camera>().background = Sky;
     Object& canvas = ui::ScreenCanvas("Splash", ui::Order::Transition);
     auto& splash = canvas.Add<Splash>();
     splash.group = canvas.Add<CanvasGroup>();
-    BuildLandscape(canvas, splash);
-    ui::Text(canvas, "Title", ui::At(ui::Center, {0, 600}, {980, 240}), "BRICK<color=#ffffff>HOLD</color>", 170,
-             theme::Yellow);
-    ui::Text(canvas, "Slogan", ui::At(ui::Center, {0, 465}, {900, 80}), "Build. Merge. Hold!", theme::TextL);
+    splash.rays = AddLandscape(canvas);
+    AddTitle(canvas);
 
     float x = -135;
     for (const ui::Tone tone : {ui::Tone::Red, ui::Tone::Yellow, ui::Tone::Blue, ui::Tone::Purple}) {
@@ -62,6 +49,24 @@ Window& BuildNoInternetPopup(FirebaseInitializationWaiter& loader) {
 }
 
 }  // namespace
+
+Object& AddLandscape(Object& canvas) {
+    // Both run past the screen, where their soft edges do not show.
+    ui::Picture(canvas, "Sky", ui::Fill(-200, 0, -200, -20), "splash_sky");
+    Object& rays =
+        ui::Picture(canvas, "Rays", ui::At(ui::Center, {0, -20}, {2600, 2600}), "rays", White.WithAlpha(0.22f))
+            .GetObject();
+    ui::Picture(canvas, "Hills", {.anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .position = {}, .sizeDelta = {40, 20}},
+                "splash_hills");
+    return rays;
+}
+
+void AddTitle(Object& parent) {
+    ui::Icon(parent, "Castle", ui::At(ui::Center, {0, -10}, {960, 800}), "splash_castle");
+    ui::Text(parent, "Title", ui::At(ui::Center, {0, 600}, {980, 240}), "BRICK<color=#ffffff>HOLD</color>", 170,
+             theme::Yellow);
+    ui::Text(parent, "Slogan", ui::At(ui::Center, {0, 465}, {900, 80}), "Build. Merge. Hold!", theme::TextL);
+}
 
 void BuildBootScene() {
     const ServiceSettings settings = ServiceSettings::Load();

@@ -20,6 +20,7 @@ void RegisterScenes() {
     engine::scenes::Register(BootScene, BuildBootScene);
     engine::scenes::Register(ControlScene, [] { BuildVariant(false); });
     engine::scenes::Register(VariantBScene, [] { BuildVariant(true); });
+    engine::scenes::Register(MainMenuScene, BuildMainMenuScene);
 }
 
 }  // namespace content

@@ -7,6 +7,8 @@ inline constexpr const char* LoadingScene = "Loading";
 inline constexpr const char* BootScene = "FirebaseInit";
 inline constexpr const char* ControlScene = "Control";
 inline constexpr const char* VariantBScene = "VersionB";
+/// Nothing on the way into the game leads here.
+inline constexpr const char* MainMenuScene = "MainMenu";
 
 void RegisterScenes();
 

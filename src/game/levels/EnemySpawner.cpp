@@ -36,11 +36,13 @@ void Amend(EnemySpawner::Record& record, Change change) {
 
 }  // namespace
 
+void EnemySpawner::ApplyForcedLevel() {
+    if (ForceLevelToOnce() != 1) return;
+    SetForceLevelToOnce(0);
+    LevelData::SetLevel(_forceLevelTo);
+}
+
 void EnemySpawner::OnCreate() {
-    if (ForceLevelToOnce() == 1) {
-        SetForceLevelToOnce(0);
-        LevelData::SetLevel(_forceLevelTo);
-    }
     Instance = this;
     EInstance = this;
     IndexTemplates();

@@ -93,6 +93,8 @@ public:
     void SetForceLevelToOnce(int value);
     /// Makes the next start, and only that one, play `_forceLevelTo`.
     void OnForceLevelValueChange() { SetForceLevelToOnce(1); }
+    /// The scene calls this while it is being built, since much of it is built for its level.
+    void ApplyForcedLevel();
 
     /// For the sheet import. The level being played keeps its record.
     void SetLevel(std::vector<Record> levelStats) { _levelInfos = std::move(levelStats); }

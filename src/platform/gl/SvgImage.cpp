@@ -35,7 +35,9 @@ Bitmap LoadSvg(std::string_view asset, engine::Vec2i size) {
     const std::string text = engine::assets::Read(asset);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), SDL_RWclose);
-    const Surface drawn(source ? IMG_LoadSizedSVG_RW(source.get(), size.x, size.y) : nullptr, SDL_FreeSurface);
+    // The loader leaks what it has read when that is no SVG.
+    const bool isSvg = source && IMG_isSVG(source.get());
+    const Surface drawn(isSvg ? IMG_LoadSizedSVG_RW(source.get(), size.x, size.y) : nullptr, SDL_FreeSurface);
     if (!drawn || drawn->w == 0 || drawn->h == 0) {
         throw engine::AssetError(fmt::format("{}: not a picture in SVG", asset));
     }

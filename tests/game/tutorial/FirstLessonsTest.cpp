@@ -1,5 +1,5 @@
 #include "game/figures/Figure.h"
-#include "game/paths/MyPath.h"
+#include "game/flow/EventsManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "playtest/FigureTargets.h"
 #include "playtest/Hand.h"
@@ -114,7 +114,9 @@ TEST_F(FirstLessonsTest, TheSquareLessonWhichNoLevelStartsEndsWithTheSquare) {
     playtest::DropOn(session, *playtest::TargetFigure("slot:0"), {5, 5});
     session.Wait(1);
     EXPECT_TRUE(director.tutorial3Texts.at(0)->IsActiveSelf());
-    MyPath::ParticlesInMagicSquare();
+    Play("expect figures.count == 4");
+    // Nothing in the game looks for squares.
+    EventsManager::FireOn3x3();
     EXPECT_FALSE(director.tutorial3Texts.at(0)->IsActiveSelf());
 }
 

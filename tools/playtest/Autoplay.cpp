@@ -1,0 +1,89 @@
+#include <chrono>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Errors.h"
+#include "game/figures/Figure.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MoneyData.h"
+#include "game/levels/Castle.h"
+#include "game/levels/EnemySpawner.h"
+#include "game/paths/MyPath.h"
+#include "playtest/Commands.h"
+#include "playtest/GameState.h"
+#include "playtest/Player.h"
+#include "playtest/Targets.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+constexpr int MostAttempts = 3;
+
+void LeaveBy(Session& session, const char* control) {
+    session.Tap(TargetPoint(control));
+    session.Step();
+}
+
+int HighestFigureLevel() {
+    int highest = 0;
+    for (const FigureAreaInfo& placed : MyPath::GetFigures()) highest = std::max(highest, placed.Figure->Level());
+    return highest;
+}
+
+/// Ends on the panel of the last attempt, which the report describes.
+nlohmann::ordered_json PlayAttempts(Session& session, Player& player) {
+    const int exceptionsBefore = ExceptionCount();
+    for (int attempt = 1;; ++attempt) {
+        const double began = Time::UnscaledNow();
+        player.PlayLevel(attempt);
+        const bool won = Phase() == "won";
+        if (!won && attempt < MostAttempts) {
+            LeaveBy(session, "TryAgain");
+            continue;
+        }
+        return {{"level", GameManager::Level},
+                {"won", won},
+                {"attempts", attempt},
+                {"hearts", std::clamp(Castle::Instance->Health(), 0, Castle::FullHearts)},
+                {"hard", EnemySpawner::IsHardLevel()},
+                {"bonus", EnemySpawner::IsBonusWave()},
+                {"game_seconds", RoundToInt(static_cast<float>(Time::UnscaledNow() - began))},
+                {"exceptions", ExceptionCount() - exceptionsBefore},
+                {"wave", std::min(EnemySpawner::CurrrentWave(), EnemySpawner::WaveAmount())},
+                {"coins", static_cast<int>(MoneyData::Amount())},
+                {"figures", MyPath::FiguresCountOnGrid()},
+                {"top_figure", HighestFigureLevel()}};
+    }
+}
+
+}  // namespace
+
+bool RunAutoplay(const SessionOptions& options, const AutoplayOptions& autoplay) {
+    const auto began = std::chrono::steady_clock::now();
+    Session session(options);
+    Player player(session, autoplay.lazy ? PlayerStyle::Lazy : PlayerStyle::Good);
+    double playedSeconds = 0;
+    bool wonAll = true;
+    for (int level = autoplay.firstLevel; level <= autoplay.lastLevel; ++level) {
+        if (!session.IsRunning()) {
+            session.Set("Level", level);
+            session.Start();
+        }
+        const double levelBegan = Time::UnscaledNow();
+        const nlohmann::ordered_json report = PlayAttempts(session, player);
+        playedSeconds += Time::UnscaledNow() - levelBegan;
+        std::cout << report << std::endl;
+        wonAll = wonAll && report["won"];
+        LeaveBy(session, report["won"] ? "NextLevel" : "TryAgain");
+        // A level that was never won is skipped, so that the rest are still measured.
+        if (!report["won"]) session.Quit();
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - began;
+    std::cerr << fmt::format("Played at {:.0f} times real time\n", playedSeconds / elapsed.count());
+    return wonAll || autoplay.lazy;
+}
+
+}  // namespace playtest
