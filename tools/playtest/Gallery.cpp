@@ -52,7 +52,9 @@ public:
         while (level % 5 == 0 || !wearsIt(level, *LevelFiles::All().at(level - 1))) ++level;
         _session.Set("Level", level);
         _session.Restart();
-        const auto isLastWave = [] { return IsInLevel() && EnemySpawner::CurrrentWave() == EnemySpawner::WaveAmount(); };
+        const auto isLastWave = [] {
+            return IsInLevel() && EnemySpawner::CurrrentWave() == EnemySpawner::WaveAmount();
+        };
         _player.PlayLevel(1, isLastWave);
         _session.Wait(2.2f);
         Take(name + "-building");

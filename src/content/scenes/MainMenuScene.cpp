@@ -24,7 +24,8 @@ Object& AddPage(Object& strip, int index) {
 
 void FillWithList(Object& page, std::string title, const std::vector<Entry>& entries) {
     constexpr float RowHeight = 210;
-    Object& panel = Panel(page, "Panel", At(Center, {}, {920, 170 + RowHeight * entries.size()}), std::move(title)).object;
+    Object& panel =
+        Panel(page, "Panel", At(Center, {}, {920, 170 + RowHeight * entries.size()}), std::move(title)).object;
     float y = -220;
     for (const Entry& entry : entries) {
         Object& row = Well(panel, "Row", At(Top, {0, y}, {800, RowHeight - 24})).GetObject();
@@ -36,8 +37,8 @@ void FillWithList(Object& page, std::string title, const std::vector<Entry>& ent
 
 void FillHomePage(Object& page) {
     AddTitle(page);
-    const ButtonParts play =
-        TextButton(page, "Play", At(Center, {0, -560}, {600, 180}), fmt::format("LEVEL {}", LevelData::Level()), "icon_play");
+    const ButtonParts play = TextButton(page, "Play", At(Center, {0, -560}, {600, 180}),
+                                        fmt::format("LEVEL {}", LevelData::Level()), "icon_play");
     play.button.OnClick.Add(&page.Add<MainScene>(), &MainScene::StartButton);
 }
 
@@ -62,7 +63,8 @@ ScrollView& AddPages(Object& canvas) {
     FillWithList(AddPage(strip, 3), "MERGING",
                  {{"icon_merge", "Drop a block on its twin to raise its level."},
                   {"icon_star", "At level 5, choose a mortar or a coil."}});
-    FillWithList(AddPage(strip, 4), "YOUR RECORD", {{"icon_trophy", fmt::format("You have reached level {}.", LevelData::AvaibleLevel())}});
+    FillWithList(AddPage(strip, 4), "YOUR RECORD",
+                 {{"icon_trophy", fmt::format("You have reached level {}.", LevelData::AvaibleLevel())}});
     return scroll;
 }
 
@@ -72,12 +74,15 @@ void AddTabs(Object& canvas, MainPageScroll& pages) {
         const char* icon;
         void (MainPageScroll::*open)();
     };
-    Object& bar = Picture(canvas, "Tabs", At(Bottom, {0, TabBarHeight / 2 + theme::SpaceM}, {1000, TabBarHeight}), "rounded",
-                          theme::Ink.WithAlpha(0.6f)).GetObject();
+    Object& bar = Picture(canvas, "Tabs", At(Bottom, {0, TabBarHeight / 2 + theme::SpaceM}, {1000, TabBarHeight}),
+                          "rounded", theme::Ink.WithAlpha(0.6f))
+                      .GetObject();
     float x = -384;
-    for (const Tab& tab : {Tab{"Boosters", "icon_freeze", &MainPageScroll::Shop}, Tab{"Towers", "icon_cannon", &MainPageScroll::Weaponry},
-                           Tab{"Home", "icon_home", &MainPageScroll::Main}, Tab{"Merging", "icon_merge", &MainPageScroll::Upgrade},
-                           Tab{"Record", "icon_trophy", &MainPageScroll::LeaderBoard}}) {
+    for (const Tab& tab :
+         {Tab{"Boosters", "icon_freeze", &MainPageScroll::Shop},
+          Tab{"Towers", "icon_cannon", &MainPageScroll::Weaponry}, Tab{"Home", "icon_home", &MainPageScroll::Main},
+          Tab{"Merging", "icon_merge", &MainPageScroll::Upgrade},
+          Tab{"Record", "icon_trophy", &MainPageScroll::LeaderBoard}}) {
         TileButton(bar, tab.name, At(Center, {x, 0}, {164, 164}), tab.icon).button.OnClick.Add(&pages, tab.open);
         x += 192;
     }

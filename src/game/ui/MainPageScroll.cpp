@@ -14,7 +14,9 @@ void MainPageScroll::OnCreate() {
 void MainPageScroll::SlideTo(float position) {
     ScrollView& view = *scrollRect;
     tween::Kill(view);
-    tween::Float(view, view.NormalizedPosition().x, position, 0.3f, [&view](float x) { view.SetNormalizedPosition({x, 0}); });
+    tween::Float(view, view.NormalizedPosition().x, position, 0.3f, [&view](float x) {
+        view.SetNormalizedPosition({x, 0});
+    });
 }
 
 void MainScene::StartButton() {
