@@ -3,6 +3,7 @@
 #include "game/flow/EventsManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MoneyData.h"
+#include "game/save/SaveManager.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void LevelManager::Check() {
 
 void LevelManager::GetCoins() {
     MoneyData::GetCoins();
+    SaveManager::SaveLevelCoins();
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include "engine/ui/Label.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelData.h"
+#include "game/flow/MoneyData.h"
 #include "game/qa/LevelParser.h"
+#include "game/save/SaveManager.h"
 #include "services/qa/FirebaseVersionDeterminerActivator.h"
 #include "services/qa/PointersHandler.h"
 #include "support/BoardTest.h"
@@ -98,6 +100,20 @@ TEST_F(QaToolsTest, CheatsSetTheCoinsAndJumpToALevel) {
     Play("tap QaLevels\nwait 0.5\nexpect controls lacks Level50\ndrag Level25 Level4\nwait 2");
     EXPECT_EQ(TimesLogged("Start"), 1);
     Play("expect level == 5\nexpect controls lacks Level1");
+}
+
+TEST_F(QaToolsTest, CheatedCoinsReachTheStoredLevel) {
+    LevelInfo level = Fixture("portal_wall");
+    level.WaveInfos.push_back(level.WaveInfos.at(0));
+    StartOn(level);
+    Play("drag slot:0 cell:5,2\nwait 1\nset BTN 1\ntap Battle\nwait 1\nuntil phase == preparation\nwait 2");
+    TapCorners("1793");
+    for (const char* cheat : {"tap QaCoins", "tap QaLevels\nwait 0.5\ntap GetAllCoins"}) {
+        MoneyData::Set(250);
+        SaveManager::SaveLevelCoins();
+        Play(cheat);
+        EXPECT_EQ(SaveManager::TryLoad().value().CurrentCoins, 100000) << cheat;
+    }
 }
 
 TEST_F(QaToolsTest, OverlaysFollowTheBoard) {
