@@ -122,7 +122,7 @@ public:
         _session.Quit();
         _session.Start([] { LocalSuite::conditions.absent = true; });
         Take("boot");
-        Play("until controls has Retry");
+        Play("until controls has Retry\nwait 1");
         Take("no-connection");
     }
 
