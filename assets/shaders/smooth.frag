@@ -18,6 +18,6 @@ void main() {
     float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
     float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
     vec2 along = vec2(falling - rising, rising + falling);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -2.0, 2.0) * 0.45;
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.08), -2.0, 2.0) * 0.34;
     fragment = vec4((At(along) + At(-along)) * 0.5, 1.0);
 }

@@ -42,6 +42,11 @@ SDL_Window* Open(const std::string& title, Vec2i size) {
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+#ifdef __LINUX__
+    // Wayland cannot be running then, and looking for it prints a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 
     // Without a display SDL falls back on drivers that show nothing; those are only for who asks for them.
