@@ -1,10 +1,13 @@
 #include <chrono>
+#include <fstream>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
+#include "game/analytics/PelkoEvents.h"
 #include "game/figures/Figure.h"
+#include "game/flow/EventsManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MoneyData.h"
 #include "game/levels/Castle.h"
@@ -33,11 +36,29 @@ int HighestFigureLevel() {
     return highest;
 }
 
+/// Notes the length of each route and the fire along it, whenever a wave of this scene starts.
+void RecordMazes(nlohmann::json& levels) {
+    EventsManager::OnWaveStart.Add(PelkoEvents::Instance, [&levels] {
+        nlohmann::json& wave = levels[EnemySpawner::Instance->GetCurrentLevel()][EnemySpawner::CurrrentWave() - 1];
+        PelkoEvents::Instance->GetPaths(false, [&](const auto& lengths, const auto&) { wave["Lengths"] = lengths; });
+        wave["Damages"] = PelkoEvents::Instance->CalculateTotalPathDamage(true);
+    });
+}
+
+void WriteReferences(const nlohmann::json& levels, const std::filesystem::path& file) {
+    std::ofstream output(file);
+    const char* separator = "{\"levels\": [\n  ";
+    for (const nlohmann::json& waves : levels)
+        output << std::exchange(separator, ",\n  ") << (waves.is_null() ? "[]" : waves.dump());
+    if (!(output << "\n]}\n" << std::flush)) throw std::runtime_error("Cannot write " + file.string());
+}
+
 /// Ends on the panel of the last attempt, which the report describes.
-nlohmann::ordered_json PlayAttempts(Session& session, Player& player) {
+nlohmann::ordered_json PlayAttempts(Session& session, Player& player, nlohmann::json* mazes) {
     const int exceptionsBefore = ExceptionCount();
     for (int attempt = 1;; ++attempt) {
         const double began = Time::UnscaledNow();
+        if (mazes) RecordMazes(*mazes);
         player.PlayLevel(attempt);
         const bool won = Phase() == "won";
         if (!won && attempt < MostAttempts) {
@@ -63,6 +84,7 @@ nlohmann::ordered_json PlayAttempts(Session& session, Player& player) {
 
 bool RunAutoplay(const SessionOptions& options, const AutoplayOptions& autoplay) {
     const auto began = std::chrono::steady_clock::now();
+    nlohmann::json mazes = nlohmann::json::array();
     Session session(options);
     Player player(session, autoplay.lazy ? PlayerStyle::Lazy : PlayerStyle::Good);
     double playedSeconds = 0;
@@ -73,7 +95,8 @@ bool RunAutoplay(const SessionOptions& options, const AutoplayOptions& autoplay)
             session.Start();
         }
         const double levelBegan = Time::UnscaledNow();
-        const nlohmann::ordered_json report = PlayAttempts(session, player);
+        const nlohmann::ordered_json report =
+            PlayAttempts(session, player, autoplay.references.empty() ? nullptr : &mazes);
         playedSeconds += Time::UnscaledNow() - levelBegan;
         std::cout << report << std::endl;
         wonAll = wonAll && report["won"];
@@ -81,6 +104,7 @@ bool RunAutoplay(const SessionOptions& options, const AutoplayOptions& autoplay)
         // A level that was never won is skipped, so that the rest are still measured.
         if (!report["won"]) session.Quit();
     }
+    if (!autoplay.references.empty()) WriteReferences(mazes, autoplay.references);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - began;
     std::cerr << fmt::format("Played at {:.0f} times real time\n", playedSeconds / elapsed.count());
     return wonAll || autoplay.lazy;

@@ -17,6 +17,7 @@ struct AutoplayOptions {
     int firstLevel = 1;
     int lastLevel = 1;
     bool lazy = false;
+    std::filesystem::path references;  ///< Unless empty, gets the mazes that were built, for the analytics.
 };
 
 /// Plays level after level, with up to three attempts each. The good player is expected to win them all.

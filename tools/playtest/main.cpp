@@ -46,6 +46,8 @@ void AddAutoplayOptions(CLI::App& command, AutoplayOptions& options) {
     command
         .add_option_function<std::string>("--player", [&](const std::string& name) { options.lazy = name == "lazy"; })
         ->check(CLI::IsMember({"good", "lazy"}));
+    command.add_option("--references", options.references,
+                       "Write the mazes' measures in the form of path_references.json");
 }
 
 void AddCommands(CLI::App& tool, Arguments& a) {

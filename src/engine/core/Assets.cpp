@@ -15,6 +15,13 @@ bool IsThere(const std::filesystem::path& path) {
     return std::filesystem::exists(path, ignored);
 }
 
+std::filesystem::path DefaultFolder() {
+    std::error_code ignored;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    const auto installed = program.parent_path().parent_path() / "share/brickhold";
+    return IsThere(installed) ? installed : build::AssetsFolder;
+}
+
 }  // namespace
 
 void SetFolder(std::filesystem::path folder) {
@@ -22,7 +29,8 @@ void SetFolder(std::filesystem::path folder) {
 }
 
 std::filesystem::path Folder() {
-    return chosenFolder.empty() ? build::AssetsFolder : chosenFolder;
+    static const std::filesystem::path defaultFolder = DefaultFolder();
+    return chosenFolder.empty() ? defaultFolder : chosenFolder;
 }
 
 std::filesystem::path PathOf(std::string_view name) {

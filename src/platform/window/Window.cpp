@@ -22,6 +22,14 @@ Vec2i PortraitThatFits() {
     return Vec2i(9, 16) * std::max(static_cast<int>(unit), 20);
 }
 
+void SetIcon(SDL_Window* window) {
+    Bitmap icon = LoadSvg("icon.svg", {128, 128});
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.size.x, icon.size.y, 32,
+                                                              icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 SDL_Window* Open(const std::string& title, Vec2i size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -66,6 +74,7 @@ Window::Window(const std::string& title, std::optional<Vec2i> size)
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     if (!_context) Fail("the graphics driver lacks OpenGL ES 3.0");
     SDL_GL_SetSwapInterval(1);
+    SetIcon(_window.get());
     _renderer = std::make_unique<FrameRenderer>(QualityForDriver());
 }
 
