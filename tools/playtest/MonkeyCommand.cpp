@@ -1,3 +1,4 @@
+#include <fstream>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -6,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/flow/MoneyData.h"
+#include "playtest/CoinAudit.h"
 #include "playtest/Commands.h"
 #include "playtest/Disorder.h"
 #include "playtest/Finisher.h"
@@ -24,12 +26,21 @@ struct Tally {
     int disordered = 0;
 };
 
+/// Each of the switches that change what the table and the boosters sell is on in one game of three.
+void DrawRemoteSwitches(const Session& session, Random& dice) {
+    const auto draw = [&dice] { return dice.Range(0, 3) == 0; };
+    const auto file = session.Options().saveFolder / "remote_config.json";
+    if (std::filesystem::exists(file)) return;  // It came with a save folder of the user's.
+    std::ofstream(file) << nlohmann::ordered_json{{"new_blocks_rv", draw()}, {"booster_with_money", draw()}};
+}
+
 /// Starts as a player who has come this far would: the earlier booster lessons done, and some coins or none.
 void StartOnLevel(Session& session, int level, Random& dice) {
     constexpr std::array BoosterLessonLevels{8, 13, 18};
     session.Set("Level", level);
     session.Set("BoosterTutorials",
                 static_cast<int>(std::ranges::count_if(BoosterLessonLevels, [&](int at) { return at < level; })));
+    DrawRemoteSwitches(session, dice);
     session.Start();
     if (level > 1) MoneyData::Set(std::array{0, 150, 3000}.at(dice.Range(0, 3)));
 }
@@ -55,7 +66,9 @@ std::vector<std::string> FindLastingDisorder(Finisher& finisher) {
 }
 
 /// A few bouts of carelessness with a look at the board after each, and then on to the level's end.
-void PlayGame(Session& session, const MonkeyOptions& options, Tally& tally) {
+void PlayGame(const SessionOptions& sessionOptions, const MonkeyOptions& options, Tally& tally) {
+    std::vector<std::string> faults;
+    Session session(sessionOptions);
     const std::uint64_t seed = session.Options().seed;
     const int exceptionsBefore = ExceptionCount();
     Random dice(~seed);
@@ -63,22 +76,26 @@ void PlayGame(Session& session, const MonkeyOptions& options, Tally& tally) {
     Finisher finisher(session, seed);
     StartOnLevel(session, options.level, dice);
 
-    std::vector<std::string> faults;
     bool stuck = false;
     for (int bouts = dice.Range(1, 8); bouts > 0 && faults.empty() && !stuck; --bouts) {
-        for (int gestures = dice.Range(5, 120); gestures > 0; --gestures) monkey.Act();
-        faults = FindLastingDisorder(finisher);
+        for (int gestures = dice.Range(5, 120); gestures > 0; --gestures) {
+            CoinAudit::Watch(faults);
+            monkey.Act();
+        }
+        std::ranges::move(FindLastingDisorder(finisher), std::back_inserter(faults));
         // Left to itself, the monkey would seldom see the panels of a win or a defeat.
         if (faults.empty() && dice.Range(0, 4) == 0) stuck = !finisher.PlayOut();
     }
-    if (!faults.empty()) {
-        ++tally.disordered;
-    } else if (stuck || !finisher.Finish()) {
+    if (faults.empty() && !stuck) stuck = !finisher.Finish();
+    if (!faults.empty()) ++tally.disordered;
+    if (stuck) {
         ++tally.stuck;
         faults.push_back("the level can be neither won nor lost");
     }
     if (ExceptionCount() > exceptionsBefore) faults.push_back("an exception was logged");
     if (!faults.empty()) Report(session, options, faults);
+    tally.steps += session.StepsTaken();
+    ++tally.games;
 }
 
 }  // namespace
@@ -86,10 +103,7 @@ void PlayGame(Session& session, const MonkeyOptions& options, Tally& tally) {
 bool RunMonkey(const SessionOptions& sessionOptions, const MonkeyOptions& options) {
     Tally tally;
     for (SessionOptions next = sessionOptions; tally.steps * Time::Step < options.minutes * 60; ++next.seed) {
-        Session session(next);
-        PlayGame(session, options, tally);
-        tally.steps += session.StepsTaken();
-        ++tally.games;
+        PlayGame(next, options, tally);
     }
     std::cout << nlohmann::ordered_json{{"level", options.level},         {"games", tally.games},
                                         {"steps", tally.steps},           {"exceptions", ExceptionCount()},

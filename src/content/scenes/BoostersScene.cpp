@@ -2,11 +2,10 @@
 #include "content/templates/TableTuning.h"
 #include "content/templates/TowerTemplates.h"
 #include "content/ui/Modal.h"
+#include "content/ui/Shine.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Material.h"
 #include "game/boosters/Booster.h"
-#include "game/boosters/ShineStreak.h"
 #include "game/table/layout/SHorizontalOrVerticalLayoutGroup.h"
 
 namespace content {
@@ -45,15 +44,6 @@ void PlayOnShow(Object& object, float seconds, std::vector<AnimationClip::Track>
     const AnimationClip clip{.length = seconds, .loop = false, .tracks = std::move(tracks)};
     const AnimatorController controller{.states = {{"Show", clip, ""}}};
     object.Add<Animator>(std::make_shared<const AnimatorController>(controller)).clock = Clock::Unscaled;
-}
-
-void AddShine(Booster& booster) {
-    Image& window = ui::Picture(booster.GetObject(), "Shine", ui::Fill(8, 28, 8, 8), "rounded");
-    window.GetObject().Add<Mask>();
-    auto& shine = window.GetObject().Add<ShineStreak>();
-    shine.material = booster.shineMat = Material::Make();
-    shine.streak = ui::Picture(window.GetObject(), "Streak", ui::At(ui::Center, {}, {90, ButtonSize}), "shine_streak");
-    shine.travel = ButtonSize * 0.75f;
 }
 
 /// The count and the three overlays. The grey ones are unusable buttons, which swallow a tap.
@@ -140,7 +130,7 @@ Booster& AddButton(Object& canvas, BoostersManager& manager, const BoosterLook& 
     booster._boosterImg = button.image;
     booster._boosterImgSprites = {"button_blue", "button_green", "button_yellow", "button_blue", "button_orange"};
     button.button.OnClick.Add(&booster, &Booster::OnClick);
-    AddShine(booster);
+    booster.shineMat = ui::AddShine(button.object, Vec2(ButtonSize));
     AddOverlays(booster, look);
     return booster;
 }

@@ -2,7 +2,9 @@
 #include "content/scenes/GameSceneParts.h"
 #include "content/ui/Modal.h"
 #include "content/ui/Popup.h"
+#include "content/ui/Shine.h"
 #include "game/analytics/PelkoEvents.h"
+#include "game/boosters/ButtonShine.h"
 #include "game/ui/AllMechanicsUsedAlertManager.h"
 #include "game/ui/CenteredRow.h"
 #include "game/ui/EnoughFiguresPanelUI.h"
@@ -68,16 +70,18 @@ Object& AddHardTag(Object& button, Color color) {
 }
 
 Object& AddBattleButton(Object& row, GamePlayPanelUI& hud) {
-    const Box place = At(Bottom, {0, 375}, {420, theme::ButtonHeight});
-    const ButtonParts battle = TextButton(row, "Battle", place, "BATTLE", "icon_swords");
+    const Vec2 size{420, theme::ButtonHeight};
+    const ButtonParts battle = TextButton(row, "Battle", At(Bottom, {0, 375}, size), "BATTLE", "icon_swords");
     battle.button.OnClick.Add(&hud, &GamePlayPanelUI::BattleBtn);
     hud._battleBtn = battle.object;
+    auto& shine = battle.object.Add<ButtonShine>();
+    shine.shineMat = AddShine(battle.object, size);
     hud.hardLevelText = AddHardTag(battle.object, theme::Red);
 
     // A button that is never usable keeps the touch from the one under it.
     const ButtonParts lock = TextButton(battle.object, "BattleLock", Fill(), "BATTLE", "icon_lock", Tone::Grey);
     lock.button.interactable = false;
-    hud._battleBtnOff = lock.object;
+    hud._battleBtnOff = shine.offBooster = lock.object;
     hud.hardLevelTextOff = AddHardTag(battle.object, theme::SoftInk);
     return battle.object;
 }

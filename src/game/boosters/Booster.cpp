@@ -57,8 +57,12 @@ void Booster::Start() {
     } else {
         ListenAsPreparationBooster();
     }
-    _boosterImg->sprite = BoostersManager::SkinSprite(_boosterImgSprites);
+    UpdateBoosterImg();
     SetBoosterCount(GetBoosterCount());
+}
+
+void Booster::UpdateBoosterImg() {
+    _boosterImg->sprite = BoostersManager::SkinSprite(_boosterImgSprites);
 }
 
 void Booster::ListenAsBattleBooster() {
@@ -130,7 +134,8 @@ void Booster::UpdateButtons() {
 }
 
 void Booster::SetNewBlockBoosterState() {
-    !_isWaveStarted&& TableController::Instance->OpenSensors().size() == 3 ? OnBooster() : OffBooster();
+    const bool usable = IsInUsablePhase() && TableController::Instance->OpenSensors().size() == 3;
+    usable ? OnBooster() : OffBooster();
 }
 
 void Booster::CheckWithDelay() {
@@ -139,7 +144,8 @@ void Booster::CheckWithDelay() {
 }
 
 void Booster::UpdateNewCannonBoosterUI() {
-    !_isWaveStarted&& BoostersManager::instance->CanPasteNewCannon() ? OnBooster() : OffBooster();
+    const bool usable = IsInUsablePhase() && CanWork();
+    usable ? OnBooster() : OffBooster();
 }
 
 bool Booster::CanWork() {

@@ -56,6 +56,7 @@ private:
     void OnBooster() { offBooster->SetActive(false); }
     void OffBooster();
     void UpdateButtons();
+    void UpdateBoosterImg();
     void SetNewBlockBoosterState();
     void CheckWithDelay();
     void UpdateNewCannonBoosterUI();

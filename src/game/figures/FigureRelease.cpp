@@ -17,12 +17,6 @@
 #include "services/sound/Sounds.h"
 
 namespace game {
-namespace {
-
-/// Seconds that the holder waits, so that the lock is gone before the next figure takes the slot.
-constexpr float HolderDelay = 0.28f;
-
-}  // namespace
 
 void Figure::MyOnMouseUp() {
     if (!IsSelected || _isDestroyed || _isLocked) return;
@@ -65,7 +59,7 @@ void Figure::ReleaseDrag() {
 
 void Figure::BuyAndLand(Ref<Figure> mergeTarget) {
     IsWithCoin = false;
-    NextItemHolder::Instance->delay = HolderDelay;
+    NextItemHolder::Instance->delay = NextItemHolder::UnlockDelay;
     CoinSensor->OnMouseUp();
     if (CoinSensor->IsBought()) {
         Land(mergeTarget);
@@ -76,7 +70,7 @@ void Figure::BuyAndLand(Ref<Figure> mergeTarget) {
 }
 
 void Figure::WatchVideoAndLand(Ref<Figure> mergeTarget) {
-    NextItemHolder::Instance->delay = HolderDelay;
+    NextItemHolder::Instance->delay = NextItemHolder::UnlockDelay;
     if (!_tableSensor) {
         log::Error("Table Sensor was null, even if it shouldn't have been");
         ReturnToSlot();

@@ -15,6 +15,9 @@ class TableSensor;
 /// not paid are handed out again after the wave.
 class NextItemHolder : public Component {
 public:
+    /// The `delay` for a figure that is unlocked by its drop, so that the lock is gone before the figures shift.
+    static constexpr float UnlockDelay = 0.28f;
+
     static inline Ref<NextItemHolder> Instance;
 
     Ref<Object> Table;   ///< The slots' parent.

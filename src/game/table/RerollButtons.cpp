@@ -26,10 +26,9 @@ void RerollButtons::Start() {
 
 void RerollButtons::LateUpdate() {
     buttons->SetActive(_offered);
-    if (!_offered) return;
     const auto isFree = [](Ref<TableSensor> slot) { return slot->IsEmpty && !slot->IsFigureInHand(); };
     paidOff->SetActive(!MoneyData::IsEnough(TableController::FiguresPrices));
-    const bool vacant = std::ranges::any_of(TableController::Instance->FigureSpawnPointsList(), isFree);
+    const bool vacant = _offered && std::ranges::any_of(TableController::Instance->FigureSpawnPointsList(), isFree);
     _vacantSeconds = vacant ? _vacantSeconds + Time::Delta() : 0;
     video->SetActive(_vacantSeconds > RefillSeconds);
 }

@@ -51,7 +51,7 @@ void SmoothLayoutManager::SetSpace(float space) {
 }
 
 float SmoothLayoutManager::GetSpace() const {
-    return Group->Spacing();
+    return Group->GetSpacing();
 }
 
 }  // namespace game

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int HighestMergeLevel = 3;
 constexpr float MergeReach = 6;
-/// Seconds that the holder waits, so that the lock is gone before the figures shift.
-constexpr float UnlockDelay = 0.28f;
 
 Ref<TableSensor> NearestOpenSlot(Vec3 point) {
     const TableController::Slots slots = TableController::Instance->OpenSensors();
@@ -59,7 +57,7 @@ bool MergePriced(Figure& figure, Figure& target) {
         figure.IsWithCoin = true;
         return false;
     }
-    NextItemHolder::Instance->delay = UnlockDelay;
+    NextItemHolder::Instance->delay = NextItemHolder::UnlockDelay;
     figure.Merge(target);
     return true;
 }
@@ -69,7 +67,7 @@ bool MergeAfterVideo(Ref<Figure> figure, Ref<Figure> target) {
         log::Error("Table Sensor was null, even if it shouldn't have been");
         return false;
     }
-    NextItemHolder::Instance->delay = UnlockDelay;
+    NextItemHolder::Instance->delay = NextItemHolder::UnlockDelay;
     figure->Sensor()->RvSensor->OnMouseLeft([figure, target] { figure->Merge(target); },
                                             [] { log::Message("Returning to table"); });
     return true;

@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 #include "game/boosters/Booster.h"
 #include "game/flow/Data.h"
+#include "game/flow/GameManager.h"
 #include "services/local/LocalSuite.h"
 #include "services/time/TimeManager.h"
 #include "support/TableTest.h"
@@ -38,6 +39,10 @@ TEST_F(BoosterTest, ANewBlockIsSpentOnlyWhenItHasASlot) {
     EXPECT_EQ(Table().OpenSensors().size(), 3);
     EXPECT_TRUE(
         std::ranges::any_of(Table().GetFiguresOnTable(), [](Ref<Figure> figure) { return figure->LEVEL == 2; }));
+
+    Stock({1, 2, 3});
+    GameManager::Instance->Debuggable = true;
+    Play("key a\nwait 1\nexpect table.count == 4\nexpect setting:NewBlockBooster == 0");
 }
 
 TEST_F(BoosterTest, ANewCannonLandsOnAPlacedFigureAndIsKeptWithoutABrick) {

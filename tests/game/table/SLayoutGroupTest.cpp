@@ -40,6 +40,22 @@ TEST_F(SLayoutGroupTest, ALineSharesItsRoomAndCapsItsChildren) {
     EXPECT_EQ(PlaceOf(0).x, 190);
 }
 
+TEST_F(SLayoutGroupTest, AColumnWithoutTweensStepsTowardsItsPlacesWithEachPass) {
+    auto& group = MakeGroup<SVerticalLayoutGroup>(2);
+    Step();
+    EXPECT_EQ(PlaceOf(0), Vec2(120, -60));
+
+    group.Animate = true;
+    group.UseTweens = false;
+    group.MoveLerpSpeed = 100 / Time::Step;
+    group.SetReverseArrangement(true);
+    RunFor(0.5f);
+    EXPECT_NEAR(PlaceOf(0).y, -160, 0.01f);
+    group.SetDirty();
+    Step();
+    EXPECT_EQ(PlaceOf(0), Vec2(120, -180));
+}
+
 TEST_F(SLayoutGroupTest, AGridFillsFromItsCorner) {
     auto& grid = MakeGroup<SGridLayoutGroup>(5);
     Step();

@@ -11,18 +11,18 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    Corner StartCorner() const { return _startCorner; }
-    void SetStartCorner(Corner corner) { Change(_startCorner, corner); }
-    Axis StartAxis() const { return _startAxis; }
-    void SetStartAxis(Axis axis) { Change(_startAxis, axis); }
-    Vec2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vec2 size) { Change(_cellSize, size); }
-    Vec2 Spacing() const { return _spacing; }
-    void SetSpacing(Vec2 spacing) { Change(_spacing, spacing); }
-    Constraint GetConstraint() const { return _constraint; }
-    void SetConstraint(Constraint constraint) { Change(_constraint, constraint); }
-    int ConstraintCount() const { return _constraintCount; }
-    void SetConstraintCount(int count) { Change(_constraintCount, std::max(count, 1)); }
+    Corner StartCorner() const { return m_StartCorner; }
+    void SetStartCorner(Corner corner) { Change(m_StartCorner, corner); }
+    Axis StartAxis() const { return m_StartAxis; }
+    void SetStartAxis(Axis axis) { Change(m_StartAxis, axis); }
+    Vec2 CellSize() const { return m_CellSize; }
+    void SetCellSize(Vec2 size) { Change(m_CellSize, size); }
+    Vec2 Spacing() const { return m_Spacing; }
+    void SetSpacing(Vec2 spacing) { Change(m_Spacing, spacing); }
+    Constraint GetConstraint() const { return m_Constraint; }
+    void SetConstraint(Constraint constraint) { Change(m_Constraint, constraint); }
+    int ConstraintCount() const { return m_ConstraintCount; }
+    void SetConstraintCount(int count) { Change(m_ConstraintCount, std::max(count, 1)); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
@@ -37,12 +37,12 @@ private:
     int CellsOn(int axis) const;
     float Span(int axis, int cells) const;
 
-    Corner _startCorner = Corner::UpperLeft;
-    Axis _startAxis = Axis::Horizontal;
-    Vec2 _cellSize{100};
-    Vec2 _spacing{0};
-    Constraint _constraint = Constraint::Flexible;
-    int _constraintCount = 2;
+    Corner m_StartCorner = Corner::UpperLeft;
+    Axis m_StartAxis = Axis::Horizontal;
+    Vec2 m_CellSize{100};
+    Vec2 m_Spacing{0};
+    Constraint m_Constraint = Constraint::Flexible;
+    int m_ConstraintCount = 2;
 };
 
 }  // namespace game

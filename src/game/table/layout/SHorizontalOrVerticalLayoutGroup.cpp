@@ -27,7 +27,7 @@ void SHorizontalOrVerticalLayoutGroup::Measure(int axis) {
         const Sizes sizes = SizesOf(*child, axis);
         const float scale = ScaleOf(*child, axis);
         if (axis == _lineAxis) {
-            const float gap = child == RectChildren().back() ? 0 : _spacing;
+            const float gap = child == RectChildren().back() ? 0 : m_Spacing;
             total.min += sizes.min * scale + gap;
             total.preferred += sizes.preferred * scale + gap;
             total.flexible += sizes.flexible * scale;
@@ -43,7 +43,7 @@ void SHorizontalOrVerticalLayoutGroup::Measure(int axis) {
 
 void SHorizontalOrVerticalLayoutGroup::Arrange(int axis) {
     std::vector<Ref<RectTransform>> children = RectChildren();
-    if (_reverse) std::ranges::reverse(children);
+    if (m_ReverseArrangement) std::ranges::reverse(children);
     axis == _lineAxis ? ArrangeAlong(children, axis) : ArrangeAcross(children, axis);
 }
 
@@ -70,7 +70,7 @@ void SHorizontalOrVerticalLayoutGroup::ArrangeAlong(const std::vector<Ref<RectTr
         const Sizes sizes = SizesOf(*child, axis);
         const float cellSize = Lerp(sizes.min, sizes.preferred, comfort) + sizes.flexible * share;
         PlaceInCell(*child, axis, position, cellSize);
-        position += cellSize * ScaleOf(*child, axis) + _spacing;
+        position += cellSize * ScaleOf(*child, axis) + m_Spacing;
     }
 }
 

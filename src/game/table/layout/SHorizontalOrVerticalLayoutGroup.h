@@ -7,9 +7,9 @@ namespace game {
 /// An animated layout group whose children stand in one line.
 class SHorizontalOrVerticalLayoutGroup : public SLayoutGroup {
 public:
-    float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { Change(_spacing, spacing); }
-    void SetSpacingWithoutRebuild(float spacing) { _spacing = spacing; }
+    float GetSpacing() const { return m_Spacing; }
+    void SetSpacing(float spacing) { Change(m_Spacing, spacing); }
+    void SetSpacingWithoutRebuild(float spacing) { m_Spacing = spacing; }
 
     // Each flag exists once for each axis.
 
@@ -23,8 +23,8 @@ public:
     bool ChildScale(int axis) const { return _useScale[axis]; }
     void SetChildScale(int axis, bool useScale) { Change(_useScale[axis], useScale); }
 
-    bool ReverseArrangement() const { return _reverse; }
-    void SetReverseArrangement(bool reverse) { Change(_reverse, reverse); }
+    bool ReverseArrangement() const { return m_ReverseArrangement; }
+    void SetReverseArrangement(bool reverse) { Change(m_ReverseArrangement, reverse); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override { Measure(1); }
@@ -44,11 +44,11 @@ private:
     void PlaceInCell(RectTransform& child, int axis, float start, float cellSize);
 
     int _lineAxis;
-    float _spacing = 0;
+    float m_Spacing = 0;
     std::array<bool, 2> _forceExpand{true, true};
     std::array<bool, 2> _control{true, true};
     std::array<bool, 2> _useScale{false, false};
-    bool _reverse = false;
+    bool m_ReverseArrangement = false;
 };
 
 /// Left to right.

@@ -33,7 +33,7 @@ Routine SLayoutGroup::DelayedSetDirty() {
 }
 
 void SLayoutGroup::OnDisable() {
-    _tracker.Clear();
+    m_Tracker.Clear();
     layout::MarkForRebuild(GetRect());
 }
 
@@ -43,25 +43,25 @@ void SLayoutGroup::OnRectResized() {
 }
 
 void SLayoutGroup::CalculateLayoutInputHorizontal() {
-    _rectChildren.clear();
+    m_RectChildren.clear();
     for (const Ref<Object>& child : GetObject().Children()) {
         const Ref<RectTransform> rect = child->Get<RectTransform>();
-        if (rect && IsLaidOut(*child)) _rectChildren.push_back(rect);
+        if (rect && IsLaidOut(*child)) m_RectChildren.push_back(rect);
     }
     std::erase_if(_motions, [](const auto& entry) { return !entry.first; });
-    _tracker.Clear();
+    m_Tracker.Clear();
 }
 
 float SLayoutGroup::LeadingPadding(int axis) const {
-    return static_cast<float>(axis == 0 ? _padding.left : _padding.top);
+    return static_cast<float>(axis == 0 ? m_Padding.left : m_Padding.top);
 }
 
 float SLayoutGroup::CombinedPadding(int axis) const {
-    return LeadingPadding(axis) + static_cast<float>(axis == 0 ? _padding.right : _padding.bottom);
+    return LeadingPadding(axis) + static_cast<float>(axis == 0 ? m_Padding.right : m_Padding.bottom);
 }
 
 float SLayoutGroup::AlignmentOn(int axis) const {
-    const int alignment = static_cast<int>(_childAlignment);
+    const int alignment = static_cast<int>(m_ChildAlignment);
     return static_cast<float>(axis == 0 ? alignment % 3 : alignment / 3) * 0.5f;
 }
 
@@ -71,7 +71,7 @@ float SLayoutGroup::StartOffset(int axis, float requiredSpace) const {
 }
 
 void SLayoutGroup::Drive(RectTransform& child, unsigned properties) {
-    _tracker.Add(child, driven::Anchors | properties);
+    m_Tracker.Add(child, driven::Anchors | properties);
     child.SetAnchors({0, 1}, {0, 1});
 }
 

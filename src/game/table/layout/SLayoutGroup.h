@@ -38,12 +38,12 @@ public:
     float MoveLerpSpeed = 8000;
     Ease YAnimate = Ease::Linear;
 
-    Padding GetPadding() const { return _padding; }
-    void SetPadding(Padding padding) { Change(_padding, padding); }
-    Alignment ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(Alignment alignment) { Change(_childAlignment, alignment); }
+    Padding GetPadding() const { return m_Padding; }
+    void SetPadding(Padding padding) { Change(m_Padding, padding); }
+    Alignment ChildAlignment() const { return m_ChildAlignment; }
+    void SetChildAlignment(Alignment alignment) { Change(m_ChildAlignment, alignment); }
     /// The children of the last pass.
-    const std::vector<Ref<RectTransform>>& RectChildren() const { return _rectChildren; }
+    const std::vector<Ref<RectTransform>>& RectChildren() const { return m_RectChildren; }
     /// Asks for a layout pass.
     void SetDirty();
 
@@ -105,12 +105,12 @@ private:
     void SetPosition(RectTransform& child, int axis, float target);
     void TweenPosition(RectTransform& child, int axis, float target);
 
-    Padding _padding;
-    Alignment _childAlignment = Alignment::UpperLeft;
+    Padding m_Padding;
+    Alignment m_ChildAlignment = Alignment::UpperLeft;
     std::array<Sizes, 2> _totals;
-    std::vector<Ref<RectTransform>> _rectChildren;
+    std::vector<Ref<RectTransform>> m_RectChildren;
     std::map<Ref<RectTransform>, Motions> _motions;
-    DrivenTracker _tracker;
+    DrivenTracker m_Tracker;
 };
 
 }  // namespace game
