@@ -117,6 +117,7 @@ private:
     Routine DealRewarded();
     Routine DealNewBlock(bool isTutorial);
 
+    RoutineHandle _rerollDeal;
     int _rerollBtnCount = 0;
     bool _isBuyBtn = false;  ///< Clears sell nothing while it is set.
     bool _canRotate = true;

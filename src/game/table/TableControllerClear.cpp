@@ -24,6 +24,7 @@ void DestroyFigureOf(TableSensor& slot) {
 }  // namespace
 
 void TableController::ClearTable() {
+    _rerollDeal.Stop();
     for (const Ref<TableSensor>& slot : _allSensors) {
         if (!slot->IsEmpty) DestroyFigureOf(*slot);
     }

@@ -71,6 +71,8 @@ void TableController::RerollBtn(bool withRv) {
 }
 
 void TableController::BuyFigures(bool withRv) {
+    // A double tap would pay for figures that the player never gets to see.
+    if (!withRv && _rerollDeal.IsRunning()) return;
     if (!withRv && !MoneyData::IsEnough(FiguresPrices)) {
         GamePlayPanelUI::Instance->UpdateButtonsState();
         return;
@@ -87,7 +89,7 @@ void TableController::BuyFigures(bool withRv) {
     if (FiguresPrices <= std::numeric_limits<int>::max() / 2) FiguresPrices *= 2;
     const int containers = static_cast<int>(EnemySpawner::GetCurrentWaveFigures().size());
     if (ContainerIndex >= containers) ContainerIndex = Random::Game().Range(0, containers);
-    StartRoutine(DealReroll());
+    _rerollDeal = StartRoutine(DealReroll());
 }
 
 int TableController::OfferedCopyLevel() const {
@@ -153,8 +155,9 @@ void TableController::SpawnFiguresReroll2() {
 Routine TableController::DealRewarded() {
     co_await Seconds(0.2f);
     for (int index = 0; index < std::ssize(_rewardedSpawnPoints); ++index) {
-        const bool isEmpty = IsSpawnPointEmpty(index) && AnySpace();
-        const Ref<TableSensor> slot = isEmpty ? _figurSpawnPointsList[index] : _rewardedSpawnPoints[index];
+        const Ref<TableSensor> mainSlot = _figurSpawnPointsList.at(index);
+        const bool isEmpty = mainSlot->IsEmpty && !mainSlot->IsFigureInHand() && AnySpace();
+        const Ref<TableSensor> slot = isEmpty ? mainSlot : _rewardedSpawnPoints[index];
         if (!slot->IsEmpty) continue;
         const Ref<Figure> figure = CreateFigure(_figurePrefabList.at(Random::Game().Range(0, 7)), slot);
         figure->ToTableRewardedRoll(slot, isEmpty, false);

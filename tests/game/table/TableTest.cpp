@@ -244,6 +244,26 @@ TEST_F(TableTest, RerollsDealTheContainersAndEverySecondOffersALockedCopy) {
     EXPECT_EQ(TableController::FiguresPrices, 800);
 }
 
+TEST_F(TableTest, ARerollIsPaidOnceForADoubleTapAndDealsNothingIntoAWave) {
+    session.Set("EnoughFigures", 1);
+    StartLevel(PlainLevel);
+    MoneyData::Set(1000);
+    Play("tap Reroll\ntap Reroll\nwait 1\nexpect coins == 900\nexpect table.count == 3\ntap Reroll");
+    EventsManager::FireOnWaveStart();
+    Play("wait 0.5\nexpect table.count == 0");
+}
+
+TEST_F(TableTest, ARewardedDealLeavesTheSlotOfAFigureInHand) {
+    StartLevel(PlainLevel);
+    Place(0);
+    const Ref<Figure> locked = FigureAt(0);
+    playtest::HoldOver(session, *locked, FreeCell(*locked));
+    Table().SpawnFiguresReroll2();
+    session.Wait(0.5f);
+    EXPECT_TRUE(locked->Sensor()->IsFigureInHand());
+    EXPECT_EQ(Table().GetRewardedStatus(), TableController::RewardedClearTarget::Default);
+}
+
 TEST_F(TableTest, TheRewardedRerollFillsTheRewardSlotsAndASaleFliesToThePurse) {
     session.Set("EnoughFigures", 1);
     SetRemoteConfig(R"({"new_blocks_rv": true})");
