@@ -79,6 +79,20 @@ TEST_F(FigureRotationTest, ATouchDuringAFailingTurnRestoresTheGridAtOnce) {
     EXPECT_EQ(MyPath::FiguresCountOnGrid(), 1);
 }
 
+class FloatingFigureTest : public FigureRotationTest, public testing::WithParamInterface<float> {};
+
+TEST_P(FloatingFigureTest, ComesDownForAWaveStartedByKey) {
+    Place(Domino, {2, 7});
+    const Ref<Figure> figure = PlaceCrampedPost();
+    session.Tap(playtest::GrabPoint(*figure));
+    session.Wait(GetParam());
+    Play("key space\nwait 1\nexpect phase == battle\nexpect controls lacks Battle");
+    ExpectStandsOn(figure, crampedCells);
+    EXPECT_EQ(MyPath::FiguresCountOnGrid(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsAfterTheTap, FloatingFigureTest, testing::Values(0.05f, 0.2f, 1.0f));
+
 TEST_F(FigureRotationTest, TurningBackAfterFourFailedTurnsKeepsTheAngle) {
     const Ref<Figure> figure = PlaceCrampedPost();
     // Every turn is shifted off the board, so that even the fourth fails.
