@@ -48,6 +48,8 @@ std::vector<CanonData> Figure::GetAdditionalCannons() const {
 void Figure::AddCannon(Ref<game::Cannon> cannon) {
     _cannons.push_back(cannon);
     InitCannons(cannon);
+    // The special cells are applied only at a drop, and none may follow before the wave.
+    if (_hasSpecialCell) OnSpecialCell(_cellType);
 }
 
 void Figure::InitCannons(Ref<game::Cannon> cannon) {

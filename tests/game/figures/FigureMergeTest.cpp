@@ -2,6 +2,7 @@
 #include "game/board/BorderManager.h"
 #include "game/boosters/BoostersManager.h"
 #include "game/figures/FigureTest.h"
+#include "game/towers/BulletType.h"
 #include "game/towers/Cannon.h"
 #include "game/ui/ChooseCannonPanelUI.h"
 
@@ -53,6 +54,19 @@ TEST_F(FigureMergeTest, ExtraCannonsMoveToTheSameBrickOrTheFirstBareOne) {
     Drop(figure, {2, 5});
     EXPECT_THAT(target->GetAdditionalCannons(),
                 testing::UnorderedElementsAre(CanonData{1, 2}, CanonData{3, 2}, CanonData{4, 2}));
+}
+
+TEST_F(FigureMergeTest, ACannonThatJoinsAFigureOnAFireCellShootsFire) {
+    const Ref<Figure> target = Place(Post, {1, 8});
+    const Ref<Figure> figure = Place(Post, {3, 5});
+    AddCannon(figure, 0);
+    Drop(figure, {1, 8});
+    AddCannon(target, 2);
+
+    ASSERT_EQ(target->CannonsCount(), 3);
+    for (const Ref<Cannon>& cannon : target->_cannons) {
+        EXPECT_EQ(cannon->BulletIndex(), static_cast<int>(BulletType::fire));
+    }
 }
 
 TEST_F(FigureMergeTest, LevelFiveTradesTheMainCannonForTheChosenTower) {
