@@ -120,6 +120,16 @@ TEST_F(LevelFilesTest, TheRouteOnPaperIsTheRouteInPlay) {
     }
 }
 
+TEST_F(LevelFilesTest, ARouteMayLeaveThroughTheEntranceBesideItsOwn) {
+    const std::string text = SampleLevel(
+        R"({"Obstacles": [[4, 8]], "WaveInfos": [{"entrances": [{"StartIndex": [4, 9]}, {"StartIndex": [5, 9]}]}]})");
+    ASSERT_EQ(FirstFault(text), "");
+    WriteLevel(1, text);
+    StartLevel(5);
+    EXPECT_EQ(Route(MyPath::GetPath(0).rbegin() + 1, MyPath::GetPath(0).rend()),
+              LevelMap(*LevelFiles::All().front()).RouteFrom({4, 9}));
+}
+
 TEST_F(LevelFilesTest, TheContentCheckKnowsWhatEachPlaceInTheCampaignNeeds) {
     const char* mineLesson = R"({"CellInfos": [{"CellType": "Mine", "pos": [3, 5]}], "AimIndex": [2, 1], "Obstacles":
         [[1, 5], [2, 5], [4, 5], [5, 5], [6, 5], [7, 5]], "WaveInfos": [{"entrances": [{"StartIndex": [0, 4]}]},

@@ -13,7 +13,7 @@ float CostOf(Vec2i step) {
 
 }  // namespace
 
-LevelMap::LevelMap(const LevelInfo& level) : _size(level.GridSize), _blocked(_size + 2, true) {
+LevelMap::LevelMap(const LevelInfo& level, int wave) : _size(level.GridSize), _blocked(_size + 2, true) {
     for (int row = 1; row <= _size.y; ++row) {
         for (int column = 1; column <= _size.x; ++column) _blocked[{column, row}] = false;
     }
@@ -25,6 +25,9 @@ LevelMap::LevelMap(const LevelInfo& level) : _size(level.GridSize), _blocked(_si
             Block(cell.pos + Vec2i(1, 0));
             Block(cell.pos - Vec2i(1, 0));
         }
+    }
+    for (const Entrances& entrance : level.WaveInfos.at(wave).entrances) {
+        if (IsOnRim(level, entrance.StartIndex)) _blocked[entrance.StartIndex] = false;
     }
     for (const Vec2i& offset : {Vec2i(0, 0), Vec2i(0, 1), Vec2i(1, 0), Vec2i(1, 1)}) {
         _castle.push_back(level.AimIndex + offset);

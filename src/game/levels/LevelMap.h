@@ -9,7 +9,8 @@ namespace game {
 /// Every cell that the record names must lie on the board, or on the ring for an entrance.
 class LevelMap {
 public:
-    explicit LevelMap(const LevelInfo& level);
+    /// As it stands in the wave of that index, whose entrances are gaps in the ring.
+    explicit LevelMap(const LevelInfo& level, int wave = 0);
 
     static bool IsOnBoard(const LevelInfo& level, Vec2i cell);
     /// On the ring of cells around the board, but not on one of its corners.

@@ -36,7 +36,7 @@ public:
         CheckSpecialCells();
         CheckFigures();
         CheckWaves();
-        if (_faults.empty()) CheckBoard(LevelMap(_level));
+        if (_faults.empty()) CheckBoard();
         return _faults;
     }
 
@@ -148,14 +148,17 @@ private:
         });
     }
 
-    void CheckBoard(const LevelMap& map) {
+    void CheckBoard() {
         std::vector<Vec2i> firstRoutes;
+        int waveIndex = 0;
         ForEach(_level.WaveInfos, "WaveInfos", [&](const WaveInfo& wave, const std::string& field) {
+            const LevelMap map(_level, waveIndex++);
             ForEach(wave.entrances, field + ".entrances", [&](const Entrances& entrance, const std::string& name) {
                 CheckRoute(map, entrance.StartIndex, name + ".StartIndex");
             });
             std::ranges::copy(map.RouteFrom(wave.entrances.front().StartIndex), std::back_inserter(firstRoutes));
         });
+        const LevelMap map(_level);
         ForEach(_level.CellInfos, "CellInfos", [&](const CellInfo& cell, const std::string& field) {
             CheckSurroundings(map, cell, firstRoutes, field + ".pos");
         });
