@@ -13,12 +13,12 @@
 #include "services/time/TimeManager.h"
 #include "support/AssetsCopy.h"
 #include "support/GameTest.h"
+#include "support/Reports.h"
 #include "support/SampleLevel.h"
 
 namespace game {
 namespace {
 
-using testing::ElementsAre;
 using testing_support::SampleLevel;
 
 /// Every level plays the one record in the copy.
@@ -103,14 +103,15 @@ TEST_F(FlowTest, GameTimeStopsWithEitherClockAndDoubles) {
 TEST_F(FlowTest, ProgressOutlivesTheApplicationAndStaticsDoNot) {
     session.Set("AvaibleLevel", 12);
     StartLevel(7);
-    std::vector<std::tuple<int, std::string, bool>> reports;
-    MoneyData::OnEconomyEvent.Add(GameManager::Instance, [&](int coins, const std::string& name, bool received) {
-        reports.emplace_back(coins, name, received);
-    });
     MoneyData::Add(12.5f, "");
     MoneyData::Add(12.75f, "Sale");
     MoneyData::Spend(25, "Block");
-    EXPECT_THAT(reports, ElementsAre(std::tuple(12, "Sale", true), std::tuple(25, "Block", false)));
+    const auto reports = testing_support::Reports(session, "analytics.jsonl").Take("EconomyEvent");
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(reports[0].at("/transaction/name"_json_pointer), "GoldCoinsSale");
+    EXPECT_EQ(reports[0].at("/transaction/productsReceived/virtualCurrencies/0/amount"_json_pointer), 12);
+    EXPECT_EQ(reports[1].at("/transaction/name"_json_pointer), "GoldCoinsBlock");
+    EXPECT_EQ(reports[1].at("/transaction/productsSpent/virtualCurrencies/0/amount"_json_pointer), 25);
     EXPECT_TRUE(MoneyData::IsEnough(200));
     EXPECT_FALSE(MoneyData::IsEnough(201));
 

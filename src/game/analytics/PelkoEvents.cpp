@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/flow/EventsManager.h"
-#include "game/flow/MoneyData.h"
 #include "game/levels/EnemySpawner.h"
 #include "game/table/TableController.h"
 #include "services/ads/DataCollectorHelper.h"
@@ -17,7 +16,6 @@ void PelkoEvents::Start() {
     EventsManager::OnGetRVBlock.Add(this, &PelkoEvents::OnGotRvBlock);
     EventsManager::OnEnemyDeadInPath.Add(this, &PelkoEvents::EnemyDead);
     EventsManager::OnWaveStart.Add(this, &PelkoEvents::WaveStarted);
-    MoneyData::OnEconomyEvent.Add(this, &PelkoEvents::EconomyEvent);
     StartRoutine(TrackFromNextStep());
 }
 

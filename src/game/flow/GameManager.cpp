@@ -112,7 +112,7 @@ std::shared_ptr<Material> GameManager::BrickBlackDefaultMaterial() const {
 }
 
 void GameManager::ShowVersion() {
-    if (apkVersion) apkVersion->text = fmt::format("Version: {}{}", build::Version, GetVersionCode());
+    apkVersion->text = fmt::format("Version: {}{}", build::Version, GetVersionCode());
 }
 
 std::string GameManager::GetVersionCode() const {

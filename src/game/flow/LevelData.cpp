@@ -11,8 +11,8 @@ namespace {
 
 using enum DifficultyType;
 
-constexpr std::array TutorialLevelsDifficulty{Easy, Easy, Easy, Easy, Easy, SlightlyHard, Easy, Medium, Easy, Hard};
-constexpr std::array LevelDifficulties{Easy, SlightlyHard, Easy, Medium, Hard};
+constexpr std::array _tutorialLevelsDifficulty{Easy, Easy, Easy, Easy, Easy, SlightlyHard, Easy, Medium, Easy, Hard};
+constexpr std::array _levelDifficulties{Easy, SlightlyHard, Easy, Medium, Hard};
 
 }  // namespace
 
@@ -66,8 +66,8 @@ void LevelData::ClearAttepmtCountOfSpecificLevel(int level) {
 }
 
 DifficultyType LevelData::GetLevelDifficulty(int level) {
-    if (level < std::ssize(TutorialLevelsDifficulty)) return TutorialLevelsDifficulty.at(level);
-    return LevelDifficulties.at(level % LevelDifficulties.size());
+    if (level < std::ssize(_tutorialLevelsDifficulty)) return _tutorialLevelsDifficulty.at(level);
+    return _levelDifficulties.at(level % _levelDifficulties.size());
 }
 
 }  // namespace game

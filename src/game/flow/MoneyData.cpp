@@ -1,6 +1,7 @@
 #include "game/flow/MoneyData.h"
 
 #include "engine/storage/Settings.h"
+#include "game/analytics/PelkoEvents.h"
 #include "game/flow/EventsManager.h"
 #include "services/Prelude.h"
 
@@ -17,13 +18,13 @@ void MoneyData::SetAmount(float value) {
 void MoneyData::Add(float amount, const std::string& rewardName) {
     SetAmount(Amount() + amount);
     EventsManager::FireOnMonayChange();
-    if (!rewardName.empty()) OnEconomyEvent.Invoke(static_cast<int>(amount), rewardName, true);
+    if (!rewardName.empty()) PelkoEvents::EconomyEvent(static_cast<int>(amount), rewardName, true);
 }
 
 void MoneyData::Spend(int amount, const std::string& rewardName) {
     SetAmount(Amount() - static_cast<float>(amount));
     EventsManager::FireOnMonayChange();
-    OnEconomyEvent.Invoke(amount, rewardName, false);
+    PelkoEvents::EconomyEvent(amount, rewardName, false);
 }
 
 void MoneyData::Set(int coins) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Prelude.h"
+#include <string>
 
 namespace game {
 
@@ -18,9 +18,6 @@ public:
     static void Set(int coins);
     /// The developer's cheat.
     static void GetCoins() { Set(100000); }
-
-    /// For the analytics, after the balance has changed: whole coins, what for, and whether they were received.
-    static inline Callback<int, std::string, bool> OnEconomyEvent;
 };
 
 }  // namespace game

@@ -70,9 +70,7 @@ void PathDrawer::UpdateMarkers(bool isLoading) {
     MarkCurrentEntrances(entrances);
     AnnounceLaterEntrances(wave);
     if (entrances.size() >= 2 && !std::exchange(isEntrance2, true)) {
-        const auto hint = [] {
-            if (GamePlayPanelUI::Instance) GamePlayPanelUI::Instance->Entrance2();
-        };
+        const auto hint = [] { GamePlayPanelUI::Instance->Entrance2(); };
         tween::DelayedCall(this, isLoading ? 0.2f : 1.8f, hint, Clock::Unscaled);
     }
 }

@@ -1,7 +1,7 @@
+#include "game/analytics/PelkoEvents.h"
 #include "game/effects/EnvironmentImageChanger.h"
 #include "game/figures/Figure.h"
 #include "game/flow/EventsManager.h"
-#include "game/flow/MoneyData.h"
 #include "game/table/TableController.h"
 #include "game/table/TableSensor.h"
 
@@ -45,7 +45,7 @@ void TableController::ClearRewardedTable() {
         EventsManager::FireOnTableClear(slot->GetObject().Position(), CoinsShownPerSale, SalePrice, "SoldFigure");
         ++sold;
     }
-    if (sold > 0) MoneyData::OnEconomyEvent.Invoke(SalePrice * sold, "SoldFigures", true);
+    if (sold > 0) PelkoEvents::EconomyEvent(SalePrice * sold, "SoldFigures", true);
 }
 
 }  // namespace game

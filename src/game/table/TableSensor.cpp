@@ -61,7 +61,7 @@ void TableSensor::HandleAppearance(bool free) {
 }
 
 void TableSensor::OnMouseDown() {
-    if (GamePlayPanelUI::Instance && GamePlayPanelUI::Instance->IsInactivePanel()) return;
+    if (GamePlayPanelUI::Instance->IsInactivePanel()) return;
     if (GamePlayPanelUI::IsPointerOverUIObject()) {
         log::Message("Pointer over UI");
         return;
