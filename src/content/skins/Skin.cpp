@@ -5,7 +5,7 @@
 namespace content {
 
 const std::vector<Skin>& Skins() {
-    static const std::vector<Skin> skins(GameManager::EnvironmentCount, MeadowSkin());
+    static const std::vector<Skin> skins{MeadowSkin(), DesertSkin(), SnowSkin(), AutumnSkin(), VolcanicSkin(), TreasureSkin()};
     return skins;
 }
 

@@ -24,6 +24,18 @@ struct Prop {
     float share = 1;      ///< How common it is, relative to the others.
     float radius = 1;     ///< Of its footprint.
     bool isTall = false;  ///< Kept further from the board, which it would otherwise hide.
+    float maxTurn = 180;  ///< Degrees either way; less for what has a front.
+};
+
+/// What runs across the land under the table, and shows when the table slides away.
+struct River {
+    Color bank;
+    Color shallows;
+    Color depths;
+    Color stones;
+    Color glints = White;
+    float flow = 1;  ///< Units a second.
+    float glow = 0;  ///< 0 to 1.
 };
 
 /// The look of one world: colours, models, light and air. Each model costs two draw calls, so keep the lists short.
@@ -38,10 +50,12 @@ struct Skin {
     Color glade;      ///< The land near the board, which fades into `land`.
     Color land;
     Color laterDoor;  ///< A door that opens in a later wave.
+    River river;
     /// A `GroundCoverSize` square of patches and small plants around the origin, under 0.3 high: it lies under the
     /// table.
     ModelSource groundCover;
     std::vector<Prop> props;
+    float propDensity = 1;  ///< Relative to the meadow.
     /// Each fills one cell from height 0, at any quarter turn.
     std::vector<ModelSource> obstacles;
     Daylight daylight;
@@ -50,6 +64,11 @@ struct Skin {
 };
 
 Skin MeadowSkin();
+Skin DesertSkin();
+Skin SnowSkin();
+Skin AutumnSkin();
+Skin VolcanicSkin();
+Skin TreasureSkin();
 
 /// By environment index: the four that take turns, then the hard and the bonus one.
 const std::vector<Skin>& Skins();
