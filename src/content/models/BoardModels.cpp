@@ -62,7 +62,13 @@ MeshKit Skull() {
 }  // namespace
 
 MeshPtr TileModel() {
-    static const MeshPtr mesh = MeshKit().Slab({2, 0.24f, 2}, White, 0.07f).At(0, -0.12f, 0).Build();
+    static const MeshPtr mesh = [] {
+        const MeshPtr slab = MeshKit().Slab({2, 0.24f, 2}, White, 0.07f).At(0, -0.12f, 0).Build();
+        // A preview's picture covers it once, from above.
+        std::vector<Vertex> vertices = slab->Vertices();
+        for (Vertex& vertex : vertices) vertex.uv = Vec2(vertex.position.x, vertex.position.z) * 0.49f + 0.5f;
+        return std::make_shared<const Mesh>(std::move(vertices), slab->Indices());
+    }();
     return mesh;
 }
 

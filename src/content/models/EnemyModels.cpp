@@ -34,11 +34,11 @@ MeshKit Grin(float width) {
     return MeshKit().Add(grin).Scale(width).Turn(90, 0, 0);
 }
 
-/// The common foot soldier: round, red and horned.
+/// The common foot soldier: round, horned, and blue to stand out from the red route.
 MeshPtr Imp() {
-    const Color skin = Color::Hex(0xff4d4d);
+    const Color skin = Color::Hex(0x3d8bff);
     MeshKit kit;
-    kit.Ellipsoid({0.52f, 0.52f, 0.48f}, skin, 10).At(0, 0.66f, 0).Gradient(Color::Hex(0xc22247));
+    kit.Ellipsoid({0.52f, 0.52f, 0.48f}, skin, 10).At(0, 0.66f, 0).Gradient(Color::Hex(0x2440c8));
     kit.Add(Eyes(0.19f, 0.17f)).Turn(FaceTilt, 0, 0).At(0, 0.9f, 0.36f);
     kit.Add(Grin(0.4f)).At(0, 0.68f, 0.49f);
     kit.Cone(0.13f, 0, 0.42f, Ivory, 5).Turn(0, 0, -28).At(0.34f, 1.22f, -0.04f).MirrorX();
@@ -85,18 +85,18 @@ MeshPtr Toadstool() {
 /// A tin knight with a plume, a shield and a spear.
 MeshPtr Knight() {
     const Color steel = Color::Hex(0xc4cfe6);
-    const Color blue = Color::Hex(0x3450d9);
+    const Color livery = Color::Hex(0x2e3350);
     MeshKit visor;
     visor.Box({0.56f, 0.24f, 0.12f}, Dark, 0);
     visor.Disc(0.075f, Color::Hex(0xffe14d), 6).Turn(90, 0, 0).At(0.13f, 0, 0.065f).MirrorX().Glow();
 
     MeshKit kit;
-    kit.Cone(0.42f, 0.34f, 0.4f, blue, 8).At(0, 0.34f, 0);
+    kit.Cone(0.42f, 0.34f, 0.4f, livery, 8).At(0, 0.34f, 0);
     kit.Lathe({{0, 0}, {0.42f, 0}, {0.41f, 0.3f}, {0.27f, 0.54f}, {0, 0.62f}}, steel, 10).At(0, 0.52f, 0);
     kit.Gradient(Color::Hex(0x76819f));
     kit.Add(visor).Turn(FaceTilt + 6, 0, 0).At(0, 0.86f, 0.34f);
     kit.Ellipsoid({0.1f, 0.2f, 0.32f}, Color::Hex(0xff3d8b), 6).At(0, 1.22f, -0.12f);
-    kit.Cylinder(0.26f, 0.07f, blue, 8, 0).Turn(62, -25, 0).At(-0.4f, 0.5f, 0.32f);
+    kit.Cylinder(0.26f, 0.07f, livery, 8, 0).Turn(62, -25, 0).At(-0.4f, 0.5f, 0.32f);
     kit.Dome(0.11f, Gold, 6).Turn(62, -25, 0).At(-0.41f, 0.52f, 0.35f);
     kit.Rod({0.48f, 0.2f, 0.14f}, {0.48f, 1.15f, 0.24f}, 0.04f, Wood, 4);
     kit.Cone(0.1f, 0, 0.3f, steel, 4).At(0.48f, 1.28f, 0.25f);

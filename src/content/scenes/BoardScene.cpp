@@ -12,8 +12,14 @@
 namespace content {
 namespace {
 
-MaterialPtr Floor(Color color, Color emission = Black) {
-    return Material::Make({.color = color, .emission = emission, .gloss = 0.04f, .castShadows = false});
+MaterialPtr Floor(Color color) {
+    return Material::Make({.color = color, .gloss = 0.04f, .castShadows = false});
+}
+
+/// Shows through the figure in hand, and through whatever is in its way.
+MaterialPtr Preview(std::string texture) {
+    return Material::Make(
+        {.lit = false, .blend = Blend::Alpha, .castShadows = false, .onTop = true, .texture = std::move(texture)});
 }
 
 Object& AddHidden(Object& parent, std::string name) {
@@ -80,9 +86,9 @@ void BuildBoard(GameSceneParts& parts) {
     board._enemyCannon = EnemyCannonTemplate();
     board._gate = GateTemplate();
     board.poisonSplash = PoisonPuddleTemplate();
-    // Far lighter and far darker than any tile, for eyes that cannot tell green from red.
-    board._gridShowMaterial = Floor(Color::Hex(0x68a074), Color::Hex(0x38b850));
-    board._gridShowMaterialCant = Floor(Color::Hex(0x901c28), Color::Hex(0x700810));
+    // One bright and one dark, for eyes that cannot tell green from red.
+    board._gridShowMaterial = Preview("textures/preview_legal.svg");
+    board._gridShowMaterialCant = Preview("textures/preview_illegal.svg");
 
     board.hammerCell = AddHidden(root, "HammerMarker");
     AddPulse(AddModel(*board.hammerCell, "Model", HammerMarkerModel(), {}, Floor(White)).GetObject());

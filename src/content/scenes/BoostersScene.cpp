@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/boosters/Booster.h"
 #include "game/table/layout/SHorizontalOrVerticalLayoutGroup.h"
+#include "game/ui/Refusal.h"
 
 namespace content {
 namespace {
@@ -52,6 +53,7 @@ void AddOverlays(Booster& booster, const BoosterLook& look) {
     const auto cover = [&](const char* name) -> Object& {
         const ui::ButtonParts grey = ui::TileButton(button, name, ui::Fill(), look.icon, ui::Tone::Grey);
         grey.button.interactable = false;
+        grey.object.Add<Refusal>().shaken = button;
         grey.icon->color.a = 0.6f;
         return ui::Hidden(grey.object);
     };

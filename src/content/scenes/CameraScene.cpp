@@ -19,10 +19,10 @@ constexpr float TopBarHeight = 190;
 constexpr float AboveBoosters = 250;
 constexpr float AboveBattleButton = 470;
 
-/// World units.
+/// World units, for a table at full size.
 constexpr float TableFrontEdge = -4.5f;
 constexpr float SlotsHalfWidth = 12.8f;
-constexpr float SlotsAndHolderHalfWidth = 15;
+constexpr float SlotsAndHolderHalfWidth = 15.2f;
 
 FramedView& AddView(Object& group, std::string name) {
     Object& object = group.AddChild(std::move(name));
@@ -37,7 +37,7 @@ Ref<VirtualCamera> AddPreparationView(Object& group, std::string name, Ref<Objec
     FramedView& view = AddView(group, std::move(name));
     view.table = table;
     view.tableFrontEdge = TableFrontEdge;
-    view.minHalfWidth = halfWidth;
+    view.tableHalfWidth = halfWidth;
     view.bottomMargin = AboveBattleButton;
     view.spareRoomBelow = 0.25f;
     return view.GetObject().Get<VirtualCamera>();
@@ -45,7 +45,7 @@ Ref<VirtualCamera> AddPreparationView(Object& group, std::string name, Ref<Objec
 
 Ref<VirtualCamera> AddBattleView(Object& group, std::string name) {
     FramedView& view = AddView(group, std::move(name));
-    view.minHalfWidth = 9;
+    view.minHalfWidth = 8;
     view.bottomMargin = AboveBoosters;
     return view.GetObject().Get<VirtualCamera>();
 }
@@ -56,7 +56,7 @@ Object& Group(std::string name, bool active) {
     return group;
 }
 
-void AddViews(CameraManager& rig) {
+void AddViews(CameraManager& rig, Ref<Object> tray) {
     rig.PreparationCamera = Group("PreparationViews", true);
     rig.GameplayCamera = Group("BattleViews", false);
     rig.Level1PreparationCamera = Group("Level1PreparationView", true);
@@ -68,10 +68,10 @@ void AddViews(CameraManager& rig) {
     const float halfWidth = level <= 3 ? SlotsHalfWidth : SlotsAndHolderHalfWidth;
     // Its lesson moves the slots 3 to the left, which centres them as the manager does on the next two levels.
     if (level == 1) rig.table->SetPosition({0.63f, 0, -17.04f});
-    rig.preperation12x14 = AddPreparationView(*rig.PreparationCamera, "Large", rig.table, halfWidth);
-    rig.preperation = AddPreparationView(*rig.PreparationCamera, "Normal", rig.table, halfWidth);
-    rig.preparation_lv1 = AddPreparationView(*rig.Level1PreparationCamera, "View", rig.table, halfWidth);
-    rig.preparation_lv2 = AddPreparationView(*rig.Level2PreparationCamera, "View", rig.table, halfWidth);
+    rig.preperation12x14 = AddPreparationView(*rig.PreparationCamera, "Large", tray, halfWidth);
+    rig.preperation = AddPreparationView(*rig.PreparationCamera, "Normal", tray, halfWidth);
+    rig.preparation_lv1 = AddPreparationView(*rig.Level1PreparationCamera, "View", tray, halfWidth);
+    rig.preparation_lv2 = AddPreparationView(*rig.Level2PreparationCamera, "View", tray, halfWidth);
     rig.gameplay12x14 = AddBattleView(*rig.GameplayCamera, "Large");
     rig.gameplay = AddBattleView(*rig.GameplayCamera, "Normal");
     rig.gameplay_lv1 = AddBattleView(*rig.Level1GameplayCamera, "View");
@@ -95,7 +95,7 @@ void BuildViews(GameSceneParts& parts) {
     rig.creationOrder = -1;
     rig.table = parts.table;
     rig.Spawner = parts.spawner;
-    AddViews(rig);
+    AddViews(rig, parts.blocksContainer);
 
     auto& director = Object::Create("TutorialManager").Add<TutorialManager>();
     director.camera = parts.cameraBrain;

@@ -12,6 +12,7 @@
 #include "game/ui/MoneyHolderUI.h"
 #include "game/ui/NoPlacePopupManager.h"
 #include "game/ui/PopIn.h"
+#include "game/ui/Refusal.h"
 #include "game/ui/UITargetPositioner.h"
 
 namespace content {
@@ -29,7 +30,7 @@ void AddCoinCounter(Object& bar, GamePlayPanelUI& hud) {
 }
 
 Object& AddWaveMarker(Object& row) {
-    Object& marker = Picture(row, "Wave", At(Center, {}, {46, 46}), "circle", theme::Ink.WithAlpha(0.55f)).GetObject();
+    Object& marker = Picture(row, "Wave", At(Center, {}, {46, 46}), "circle", theme::SoftInk).GetObject();
     Object& passed = Hidden(Picture(marker, "Passed", Fill(4), "circle", theme::Green).GetObject());
     Icon(passed, "Check", Fill(3), "icon_check");
     Object& current = Hidden(Picture(marker, "Current", Fill(-3), "circle", theme::Yellow).GetObject());
@@ -38,6 +39,7 @@ Object& AddWaveMarker(Object& row) {
 }
 
 void AddLevelReadOut(Object& bar, GamePlayPanelUI& hud) {
+    Picture(bar, "Plaque", At(Top, {0, -96}, {480, 156}), "rounded", theme::Ink.WithAlpha(0.92f));
     hud._levelText = Text(bar, "Level", At(Top, {0, -62}, {400, 80}), "", theme::TextL);
     hud.bonusLevelText = Hidden(
         Text(bar, "Bonus", At(Top, {0, TopRowY}, {440, 80}), "BONUS LEVEL", theme::TextL, theme::Yellow).GetObject());
@@ -46,7 +48,7 @@ void AddLevelReadOut(Object& bar, GamePlayPanelUI& hud) {
     Object& row = Node(bar, "Waves", At(Top, {0, -136}, {460, 56}));
     auto& layout = row.Add<CenteredRow>();
     layout.spacing = 58;
-    layout.maxWidth = 460;
+    layout.maxWidth = 430;
     for (int i = 0; i < MaxWaves; ++i) hud._waveAmountShowerList.emplace_back(AddWaveMarker(row));
 }
 
@@ -81,6 +83,7 @@ Object& AddBattleButton(Object& row, GamePlayPanelUI& hud) {
     // A button that is never usable keeps the touch from the one under it.
     const ButtonParts lock = TextButton(battle.object, "BattleLock", Fill(), "BATTLE", "icon_lock", Tone::Grey);
     lock.button.interactable = false;
+    lock.object.Add<Refusal>().shaken = battle.object;
     hud._battleBtnOff = shine.offBooster = lock.object;
     hud.hardLevelTextOff = AddHardTag(battle.object, theme::SoftInk);
     return battle.object;

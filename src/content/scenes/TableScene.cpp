@@ -14,16 +14,22 @@
 #include "game/table/RerollButtons.h"
 #include "game/table/SmoothLayoutManager.h"
 #include "game/table/TableController.h"
+#include "game/table/TablePlacer.h"
 #include "game/table/TableScaler.h"
 #include "game/table/TableSensor.h"
 #include "game/table/UIImageLayoutConfigurer.h"
 #include "game/table/layout/SHorizontalOrVerticalLayoutGroup.h"
 #include "game/ui/GamePlayPanelUI.h"
+#include "game/ui/Refusal.h"
 
 namespace content {
 namespace {
 
-const Vec3 TablePlace{0, 0, -19.5f};
+/// Puts the tray under the hand of the third lesson. The first two levels move it.
+const Vec3 LessonTablePlace{0, 0, -20.4f};
+constexpr float SmallTrayScale = 0.74f;
+constexpr float LessonTrayScale = 0.84f;
+constexpr float LessonTrayShift = 2;
 /// The row stands this far right of the table's root, to leave room for the next figure.
 constexpr float RowOffset = 2.37f;
 constexpr float HolderX = -13.62f;
@@ -103,6 +109,7 @@ ui::ButtonParts AddOffCover(ui::ButtonParts button) {
     ui::ButtonParts cover =
         ui::TextButton(button.object, button.object.name + "Off", ui::Fill(), "", {}, ui::Tone::Grey);
     cover.button.interactable = false;
+    cover.object.Add<Refusal>().shaken = button.object;
     cover.object.SetAsFirstSibling();
     cover.object.SetActive(false);
     return cover;
@@ -125,8 +132,14 @@ void AddRerollButtons(GameSceneParts& parts, TableController& table) {
     paid.button.OnClick.Add(&table, [&table] { table.RerollBtn(false); });
     const ui::ButtonParts paidOff = AddOffCover(paid);
 
+    // The grey one keeps the place while the video reroll is not on offer.
+    const ui::ButtonParts idle = add("VideoRerollIdle", 375, ui::Tone::Grey);
+    idle.button.interactable = false;
+    idle.object.Add<Refusal>().shaken = idle.object;
     const ui::ButtonParts video = add("VideoReroll", 375, ui::Tone::Purple);
-    ui::Icon(video.object, "Video", ui::At(ui::MiddleRight, {-92, 7}, {88, 88}), "icon_video");
+    for (Object* button : {&idle.object, &video.object}) {
+        ui::Icon(*button, "Video", ui::At(ui::MiddleRight, {-92, 7}, {88, 88}), "icon_video");
+    }
     video.button.OnClick.Add(&table, [] { GamePlayPanelUI::Instance->GetFiguresWithRv(); });
 
     parts.rerollButton = paid.object;
@@ -137,12 +150,24 @@ void AddRerollButtons(GameSceneParts& parts, TableController& table) {
     parts.videoRerollOff = AddOffCover(video).object;
 }
 
+/// The first lessons name points of the world, so there the table stays where it is and only its tray is fitted.
+void FitToBoard(GameSceneParts& parts) {
+    if (LevelData::Level() < FiguresSpawner::FirstDealtLevel) {
+        parts.table->SetPosition(LessonTablePlace);
+        parts.blocksContainer->SetLocalScale(LevelData::Level() < 3 ? SmallTrayScale : LessonTrayScale);
+        parts.blocksContainer->SetLocalPosition({RowOffset, 0, LessonTrayShift});
+        return;
+    }
+    auto& placer = parts.table->Add<TablePlacer>();
+    placer.creationOrder = -2;
+    placer.tableSensor = parts.tableSensor;
+}
+
 }  // namespace
 
 void BuildTable(GameSceneParts& parts) {
     const TableTuning tuning = TableTuning::Load();
     Object& root = Object::Create("Table");
-    root.SetPosition(TablePlace);
     parts.table = root;
     parts.tableParent = root.AddChild("TableParent");
     parts.blocksContainer = parts.tableParent->AddChild("BlocksContainer", Right * RowOffset);
@@ -165,6 +190,7 @@ void BuildTable(GameSceneParts& parts) {
     holder.FigureCoinCost = tuning.FigureCoinCost;
     parts.nextItemHolder = holder.GetObject();
 
+    FitToBoard(parts);
     AddRerollButtons(parts, table);
 }
 

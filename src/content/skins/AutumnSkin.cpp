@@ -24,7 +24,8 @@ MeshPtr Poplar() {
     kit.Cone(0.26f, 0.2f, 1.4f, Color::Hex(0xf2ead8), 5).At(0, 0.7f, 0);
     kit.Lathe({{0.3f, 1.1f}, {1.05f, 1.9f}, {1.05f, 3}, {0.6f, 4.1f}, {0, 4.8f}}, Gold.top, 7);
     kit.Rough(0.1f, 4).Gradient(Gold.foot);
-    return kit.Build()->WithShadowOf(MeshKit().Lathe({{0.1f, 0}, {0.15f, 1.2f}, {0.85f, 2.4f}, {0, 4.5f}}, White, 5).Build());
+    return kit.Build()->WithShadowOf(
+        MeshKit().Lathe({{0.1f, 0}, {0.15f, 1.2f}, {0.85f, 2.4f}, {0, 4.5f}}, White, 5).Build());
 }
 
 MeshKit Pumpkin(int ribs) {
@@ -81,12 +82,22 @@ Skin AutumnSkin() {
         .glade = Color::Hex(0xb4a848),
         .land = Land,
         .laterDoor = Color::Hex(0xeceaf0),
-        .river = {.bank = Color::Hex(0x7d5f36), .shallows = Color::Hex(0x6cb8b4), .depths = Color::Hex(0x3c88a4), .stones = Color::Hex(0xb4aca4), .glints = Gold.top},
+        .river = {.bank = Color::Hex(0x7d5f36),
+                  .shallows = Color::Hex(0x6cb8b4),
+                  .depths = Color::Hex(0x3c88a4),
+                  .stones = Color::Hex(0xb4aca4),
+                  .glints = Gold.top},
         .groundCover = Cached<GroundCover>,
-        .props = {{Cached<AmberMaple>, 2.5f, 1.8f, true}, {Cached<RedMaple>, 2, 1.8f, true}, {Cached<Poplar>, 2.5f, 1.2f, true}, {Cached<PumpkinPatch>, 1.5f, 1}},
+        .props = {{Cached<AmberMaple>, 2.5f, 1.8f, true},
+                  {Cached<RedMaple>, 2, 1.8f, true},
+                  {Cached<Poplar>, 2.5f, 1.2f, true},
+                  {Cached<PumpkinPatch>, 1.5f, 1}},
         .propDensity = 0.95f,
         .obstacles = {Cached<PrizePumpkin>, Cached<MapleStump>},
-        .daylight = {.color = Color::Hex(0xffdca0), .intensity = 1.15f, .sky = Color::Hex(0xc4c0e4), .direction = {0.64f, -0.70f, 0.32f}},
+        .daylight = {.color = Color::Hex(0xffdca0),
+                     .intensity = 1.15f,
+                     .sky = Color::Hex(0xc4c0e4),
+                     .direction = {0.64f, -0.70f, 0.32f}},
         .air = {.rate = 7,
                 .lifetime = 6,
                 .speed = {0.1f, 0.4f},

@@ -13,7 +13,8 @@ constexpr Color Turquoise = Color::Hex(0x2fc9c0);
 
 MeshKit Limb(float radius, float height) {
     MeshKit kit;
-    kit.Lathe({{radius * 0.9f, 0}, {radius, height - radius}, {radius * 0.65f, height - radius * 0.3f}, {0, height}}, Cactus.top, 6);
+    kit.Lathe({{radius * 0.9f, 0}, {radius, height - radius}, {radius * 0.65f, height - radius * 0.3f}, {0, height}},
+              Cactus.top, 6);
     kit.Flat().Gradient(Cactus.foot);
     return kit;
 }
@@ -49,7 +50,10 @@ MeshPtr Butte() {
     for (int layer = 0; layer < 3; ++layer) {
         const float radius = 1.65f - 0.3f * layer;
         kit.Lathe({{radius, 0}, {radius * 0.86f, 0.8f}, {0, 0.85f}}, Sandstone.top.Shaded(0.92f + 0.07f * layer), 7);
-        kit.Rough(0.09f, layer).Gradient(Sandstone.foot).Turn(0, 20.0f * layer, 0).At(0.08f * layer, 0.72f * layer - 0.1f, 0);
+        kit.Rough(0.09f, layer)
+            .Gradient(Sandstone.foot)
+            .Turn(0, 20.0f * layer, 0)
+            .At(0.08f * layer, 0.72f * layer - 0.1f, 0);
     }
     return WithMoundShadow(kit, 1.35f, 2.1f);
 }
@@ -104,12 +108,22 @@ Skin DesertSkin() {
         .glade = Color::Hex(0xf6cd82),
         .land = Sand,
         .laterDoor = Color::Hex(0xd5d9e4),
-        .river = {.bank = Color::Hex(0x9cc257), .shallows = Color::Hex(0x7fe8d4), .depths = Color::Hex(0x25bfc4), .stones = Sandstone.top, .flow = 0.6f},
+        .river = {.bank = Color::Hex(0x9cc257),
+                  .shallows = Color::Hex(0x7fe8d4),
+                  .depths = Color::Hex(0x25bfc4),
+                  .stones = Sandstone.top,
+                  .flow = 0.6f},
         .groundCover = Cached<GroundCover>,
-        .props = {{Cached<Saguaro>, 3, 1.3f, true}, {Cached<Palm>, 2, 1.8f, true}, {Cached<Butte>, 1.5f, 1.7f, true}, {Cached<CactusPatch>, 2, 1}},
+        .props = {{Cached<Saguaro>, 3, 1.3f, true},
+                  {Cached<Palm>, 2, 1.8f, true},
+                  {Cached<Butte>, 1.5f, 1.7f, true},
+                  {Cached<CactusPatch>, 2, 1}},
         .propDensity = 0.75f,
         .obstacles = {Cached<Rock>, Cached<CactusInSand>},
-        .daylight = {.color = Color::Hex(0xffe8b8), .sky = Color::Hex(0xc8c4e4), .ground = Color::Hex(0xc8a890), .direction = {0.45f, -0.85f, 0.26f}},
+        .daylight = {.color = Color::Hex(0xffe8b8),
+                     .sky = Color::Hex(0xc8c4e4),
+                     .ground = Color::Hex(0xc8a890),
+                     .direction = {0.45f, -0.85f, 0.26f}},
         .air = {.rate = 7,
                 .lifetime = 4,
                 .drift = {4, -0.1f, -0.4f},

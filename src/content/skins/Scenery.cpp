@@ -1,18 +1,20 @@
 #include "content/skins/Scenery.h"
 
 #include "content/models/BoardModels.h"
+#include "content/skins/RiverModel.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/board/BorderManager.h"
 #include "game/board/Utils.h"
 #include "game/levels/EnemySpawner.h"
+#include "game/table/TableController.h"
 
 namespace content {
 namespace {
 
 /// Far enough for a very wide and a very tall window, on the largest board.
 const Rect Landscape{{-84, -60}, {168, 112}};
-const Rect TableStrip{{-24, -31}, {48, 19}};
 constexpr float PropSpacing = 3.1f;
 
 float DistanceTo(const Rect& rect, Vec2 point) {
@@ -23,10 +25,17 @@ Rect Around(Vec2 center, Vec2 reach) {
     return {center - reach, reach * 2.0f};
 }
 
-/// The board, the table, each door with its label, and the ways by which enemies may march up to the entrances.
+/// The river runs under the table.
+float RiverZ() {
+    return TableController::Instance->sensorsParent->Position().z;
+}
+
+/// The board, the river with the table over it, each door with its label, and the ways by which enemies may march up to
+/// the entrances.
 std::vector<Rect> PlacesToKeepClear() {
     const Vec2 boardReach = BorderManager::BoardSize();
-    std::vector<Rect> places{Around(Vec2(0), boardReach + 1.1f), TableStrip};
+    std::vector<Rect> places{Around(Vec2(0), boardReach + 1.1f), Around({0, RiverZ()}, {Landscape.size.x, RiverReach}),
+                             Around({0, RiverZ() + 1.5f}, {15, 5.5f})};
     for (const std::vector<Vec2i>& wave : EnemySpawner::Instance->GetLevelStartIndexes()) {
         for (const Vec2i& cell : wave) {
             const Vec3 world = Utils::PathToWorldPoint(cell);
@@ -69,17 +78,43 @@ float DensityAt(Vec2 point) {
 
 void Scenery::OnCreate() {
     AddModel(GetObject(), "Rim", RimModel(_skin, BorderManager::BoardSize()));
+    LayRiver();
     SpreadGroundCover();
     ScatterProps();
 }
 
+void Scenery::LayRiver() {
+    AddRow("River", RiverModel(_skin.river), RiverZ());
+    GetObject()
+        .AddChild("Glints", {0, LandHeight + 0.12f, RiverZ()})
+        .Add<ParticleSystem>(ParticleStyle{.rate = 12,
+                                           .loop = true,
+                                           .prewarm = true,
+                                           .emitter = Emitter::Box,
+                                           .box = {60, 0, 2.2f},
+                                           .lifetime = {2, 3},
+                                           .drift = Right * _skin.river.flow,
+                                           .shape = ParticleShape::Disc,
+                                           .facing = ParticleFacing::Ground,
+                                           .size = {0.6f, 1.5f},
+                                           .stretch = 0.1f,
+                                           .startColor = _skin.river.glints,
+                                           .alphaOverLife = {{0, 0}, {0.5f, 0.8f}, {1, 0}}});
+}
+
 void Scenery::SpreadGroundCover() {
-    const MaterialPtr flat = Material::Make({.gloss = 0, .castShadows = false});
-    for (float z = Landscape.min.y; z < Landscape.Max().y; z += GroundCoverSize) {
-        for (float x = Landscape.min.x; x < Landscape.Max().x; x += GroundCoverSize) {
-            const Vec3 middle(x + GroundCoverSize / 2, LandHeight, z + GroundCoverSize / 2);
-            AddModel(GetObject(), "GroundCover", _skin.groundCover(), middle, flat);
+    for (const float side : {-1.0f, 1.0f}) {
+        const float first = RiverZ() + side * (RiverReach + GroundCoverSize / 2);
+        for (float z = first; Landscape.Contains({0, z}); z += side * GroundCoverSize) {
+            AddRow("GroundCover", _skin.groundCover(), z);
         }
+    }
+}
+
+void Scenery::AddRow(const std::string& name, const MeshPtr& square, float z) {
+    const MaterialPtr flat = Material::Make({.gloss = 0, .castShadows = false});
+    for (float x = Landscape.min.x; x <= Landscape.Max().x; x += GroundCoverSize) {
+        AddModel(GetObject(), name, square, {x, LandHeight, z}, flat);
     }
 }
 
@@ -91,13 +126,13 @@ void Scenery::ScatterProps() {
     for (float z = Landscape.min.y; z < Landscape.Max().y; z += PropSpacing) {
         for (float x = Landscape.min.x; x < Landscape.Max().x; x += PropSpacing) {
             const Vec2 point = Vec2(x, z) + random.InsideUnitCircle() * (PropSpacing * 0.35f);
-            if (random.Value() > DensityAt(point)) continue;
+            if (random.Value() > DensityAt(point) * _skin.propDensity) continue;
             const Prop* prop = &PickProp(_skin.props, random);
             if (!Fits(*prop, point, clearPlaces)) prop = &PickProp(_skin.props, random);
             if (!Fits(*prop, point, clearPlaces)) continue;
             Object& object =
                 AddModel(GetObject(), "Prop", prop->model(), {point.x, LandHeight, point.y}, matte).GetObject();
-            object.SetLocalEuler({0, random.Range(0.0f, 360.0f), 0});
+            object.SetLocalEuler({0, random.Range(-prop->maxTurn, prop->maxTurn), 0});
             object.SetLocalScale(random.Range(0.8f, 1.1f));
         }
     }

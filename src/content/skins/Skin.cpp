@@ -5,7 +5,8 @@
 namespace content {
 
 const std::vector<Skin>& Skins() {
-    static const std::vector<Skin> skins{MeadowSkin(), DesertSkin(), SnowSkin(), AutumnSkin(), VolcanicSkin(), TreasureSkin()};
+    static const std::vector<Skin> skins{MeadowSkin(), DesertSkin(),   SnowSkin(),
+                                         AutumnSkin(), VolcanicSkin(), TreasureSkin()};
     return skins;
 }
 

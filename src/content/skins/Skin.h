@@ -52,7 +52,7 @@ struct Skin {
     Color laterDoor;  ///< A door that opens in a later wave.
     River river;
     /// A `GroundCoverSize` square of patches and small plants around the origin, under 0.3 high: it lies under the
-    /// table.
+    /// board.
     ModelSource groundCover;
     std::vector<Prop> props;
     float propDensity = 1;  ///< Relative to the meadow.

@@ -73,12 +73,6 @@ MeshKit Pebble(Color color) {
     return kit;
 }
 
-MeshKit Patch(float radius, Color middle, Color edge) {
-    MeshKit kit;
-    kit.Disc(radius, edge, 9).RadialGradient(middle).Scale(1.3f, 1, 0.85f);
-    return kit;
-}
-
 MeshKit Ripple(float length, Color color) {
     MeshKit kit;
     kit.Polygon({{-0.5f, 0}, {-0.2f, 0.045f}, {0.15f, 0.05f}, {0.5f, 0}, {0.17f, 0.12f}, {-0.2f, 0.11f}}, color);

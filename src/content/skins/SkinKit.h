@@ -33,8 +33,6 @@ MeshKit Toadstool(Color cap);
 MeshKit Crystals(Shades color, float glow);
 MeshKit Tuft(Color color);
 MeshKit Pebble(Color color);
-/// A flat, uneven patch, which fades to `edge`.
-MeshKit Patch(float radius, Color middle, Color edge);
 /// A flat sliver along x, bent like a brow: a ripple in sand, snow or water.
 MeshKit Ripple(float length, Color color);
 

@@ -38,7 +38,6 @@ MeshPtr SnowyStones() {
     return WithMoundShadow(kit, 0.72f, 0.9f);
 }
 
-
 MeshPtr Snowman() {
     MeshKit kit;
     kit.Sphere(0.8f, Snow.top, 7).Gradient(Snow.foot).At(0, 0.6f, 0);
@@ -97,11 +96,21 @@ Skin SnowSkin() {
         .glade = Color::Hex(0xf6faff),
         .land = Land,
         .laterDoor = Color::Hex(0xaab4cc),
-        .river = {.bank = White, .shallows = Color::Hex(0xb4e8fa), .depths = Color::Hex(0x74c0f0), .stones = Slate.top, .flow = 0},
+        .river = {.bank = White,
+                  .shallows = Color::Hex(0xb4e8fa),
+                  .depths = Color::Hex(0x74c0f0),
+                  .stones = Slate.top,
+                  .flow = 0},
         .groundCover = Cached<GroundCover>,
-        .props = {{Cached<SnowyFir>, 7, 1.5f, true}, {Cached<IceCrystals>, 1.3f, 1}, {Cached<SnowyStones>, 1.5f, 1}, {.model = Cached<Snowman>, .share = 0.6f, .radius = 1.2f, .maxTurn = 30}},
+        .props = {{Cached<SnowyFir>, 7, 1.5f, true},
+                  {Cached<IceCrystals>, 1.3f, 1},
+                  {Cached<SnowyStones>, 1.5f, 1},
+                  {.model = Cached<Snowman>, .share = 0.6f, .radius = 1.2f, .maxTurn = 30}},
         .obstacles = {Cached<Rock>, Cached<IceSpire>},
-        .daylight = {.color = Color::Hex(0xffe6b4), .sky = Color::Hex(0xb8ccf8), .ground = Color::Hex(0xb4c0dc), .direction = {0.58f, -0.75f, 0.32f}},
+        .daylight = {.color = Color::Hex(0xffe6b4),
+                     .sky = Color::Hex(0xb8ccf8),
+                     .ground = Color::Hex(0xb4c0dc),
+                     .direction = {0.58f, -0.75f, 0.32f}},
         .air = {.rate = 26,
                 .lifetime = 5,
                 .speed = {0.1f, 0.4f},

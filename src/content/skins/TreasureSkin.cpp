@@ -32,7 +32,10 @@ MeshKit CoinStack(float height) {
 
 MeshPtr Hoard() {
     MeshKit kit;
-    kit.Lathe({{1.55f, -0.05f}, {1, 0.65f}, {0.45f, 1.25f}, {0, 1.4f}}, Gold.top, 8).Rough(0.08f, 3).Gradient(Gold.foot).Glow(0.15f);
+    kit.Lathe({{1.55f, -0.05f}, {1, 0.65f}, {0.45f, 1.25f}, {0, 1.4f}}, Gold.top, 8)
+        .Rough(0.08f, 3)
+        .Gradient(Gold.foot)
+        .Glow(0.15f);
     kit.Add(Coin()).Turn(40, 0, 0).At(0, 1.05f, 0.75f).Around(3);
     kit.Add(Gem(Ruby)).Scale(1.3f).Turn(45, 60, 0).At(0.95f, 0.58f, 0.55f).Around(2);
     kit.Add(CoinStack(0.9f)).At(-1.1f, 0, 0.9f);
@@ -74,7 +77,8 @@ MeshKit Plinth() {
 
 MeshPtr Savings() {
     MeshKit kit = Plinth();
-    for (const Vec3& top : {Vec3(-0.38f, 1.3f, 0.38f), Vec3(0.4f, 0.9f, 0.34f), Vec3(0.36f, 0.4f, -0.4f), Vec3(-0.4f, 0.65f, -0.38f)}) {
+    for (const Vec3& top :
+         {Vec3(-0.38f, 1.3f, 0.38f), Vec3(0.4f, 0.9f, 0.34f), Vec3(0.36f, 0.4f, -0.4f), Vec3(-0.4f, 0.65f, -0.38f)}) {
         kit.Add(CoinStack(top.y)).Scale(1.2f, 1, 1.2f).At(top.x, 0.35f, top.z);
     }
     return kit.Build();
@@ -110,9 +114,17 @@ Skin TreasureSkin() {
         .glade = Color::Hex(0x9060d8),
         .land = Land,
         .laterDoor = Color::Hex(0xdcdce8),
-        .river = {.bank = Color::Hex(0x3c2480), .shallows = Color::Hex(0x38a8dc), .depths = Color::Hex(0x50e4e4), .stones = Gold.top, .flow = 0.7f, .glow = 0.5f},
+        .river = {.bank = Color::Hex(0x3c2480),
+                  .shallows = Color::Hex(0x38a8dc),
+                  .depths = Color::Hex(0x50e4e4),
+                  .stones = Gold.top,
+                  .flow = 0.7f,
+                  .glow = 0.5f},
         .groundCover = Cached<GroundCover>,
-        .props = {{Cached<Hoard>, 3, 1.6f}, {Cached<Emeralds>, 1.5f, 1.4f, true}, {Cached<Amethysts>, 2, 1.1f}, {.model = Cached<OpenChest>, .share = 1.5f, .radius = 1.2f, .maxTurn = 35}},
+        .props = {{Cached<Hoard>, 3, 1.6f},
+                  {Cached<Emeralds>, 1.5f, 1.4f, true},
+                  {Cached<Amethysts>, 2, 1.1f},
+                  {.model = Cached<OpenChest>, .share = 1.5f, .radius = 1.2f, .maxTurn = 35}},
         .propDensity = 0.85f,
         .obstacles = {Cached<Savings>, Cached<Jewel>},
         .daylight = {.sky = Color::Hex(0xc8c4f4), .ground = Color::Hex(0xc8a4b8)},

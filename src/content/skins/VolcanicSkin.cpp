@@ -12,7 +12,9 @@ constexpr Color Flame = Color::Hex(0xffd04a);
 
 MeshKit Vent(float radius, float height) {
     MeshKit kit;
-    kit.Lathe({{1, -0.05f}, {0.66f, 0.5f}, {0.48f, 1}, {0.36f, 0.9f}}, Basalt.top, 8).Rough(0.035f, 2).Gradient(Basalt.foot);
+    kit.Lathe({{1, -0.05f}, {0.66f, 0.5f}, {0.48f, 1}, {0.36f, 0.9f}}, Basalt.top, 8)
+        .Rough(0.035f, 2)
+        .Gradient(Basalt.foot);
     kit.Disc(0.42f, Lava, 8).RadialGradient(Flame).Glow().At(0, 0.96f, 0);
     MeshKit trickle;
     trickle.Polygon({{-0.11f, 0}, {0.11f, 0}, {0.05f, 0.3f}, {0, 0.62f}, {-0.07f, 0.36f}}, Lava).Glow();
@@ -27,7 +29,8 @@ MeshPtr Volcano() {
 MeshKit Columns() {
     MeshKit kit;
     int column = 0;
-    for (const Vec3& top : {Vec3(0, 2.4f, 0.3f), Vec3(0.68f, 1.6f, -0.1f), Vec3(-0.66f, 1.2f, 0), Vec3(0, 0.7f, -0.5f)}) {
+    for (const Vec3& top :
+         {Vec3(0, 2.4f, 0.3f), Vec3(0.68f, 1.6f, -0.1f), Vec3(-0.66f, 1.2f, 0), Vec3(0, 0.7f, -0.5f)}) {
         kit.Lathe({{0.45f, 0}, {0.44f, top.y}, {0, top.y + 0.04f}}, Basalt.top.Shaded(1.1f - 0.07f * column++), 6);
         kit.Flat().Gradient(Basalt.foot).At(top.x, 0, top.z);
     }
@@ -68,7 +71,16 @@ MeshPtr ShortColumns() {
 
 MeshKit Crack() {
     MeshKit kit;
-    kit.Polygon({{-1.7f, 0}, {-0.8f, 0.3f}, {-0.1f, -0.2f}, {0.8f, 0.2f}, {1.8f, -0.1f}, {0.8f, 0.36f}, {-0.08f, 0.02f}, {-0.8f, 0.44f}}, Lava).Glow();
+    kit.Polygon({{-1.7f, 0},
+                 {-0.8f, 0.3f},
+                 {-0.1f, -0.2f},
+                 {0.8f, 0.2f},
+                 {1.8f, -0.1f},
+                 {0.8f, 0.36f},
+                 {-0.08f, 0.02f},
+                 {-0.8f, 0.44f}},
+                Lava)
+        .Glow();
     kit.Polygon({{-0.2f, -0.1f}, {0.1f, -0.6f}, {-0.1f, -1.2f}, {0.22f, -0.6f}, {0, -0.1f}}, Lava).Glow();
     return kit;
 }
@@ -96,9 +108,18 @@ Skin VolcanicSkin() {
         .glade = Color::Hex(0x74404c),
         .land = Land,
         .laterDoor = Color::Hex(0xe4e0ec),
-        .river = {.bank = Color::Hex(0x7a2c28), .shallows = Color::Hex(0xf4541c), .depths = Color::Hex(0xffa028), .stones = Basalt.top, .glints = Color::Hex(0xfff0a0), .flow = 0.5f, .glow = 1},
+        .river = {.bank = Color::Hex(0x7a2c28),
+                  .shallows = Color::Hex(0xf4541c),
+                  .depths = Color::Hex(0xffa028),
+                  .stones = Basalt.top,
+                  .glints = Color::Hex(0xfff0a0),
+                  .flow = 0.5f,
+                  .glow = 1},
         .groundCover = Cached<GroundCover>,
-        .props = {{Cached<Volcano>, 1.6f, 1.8f, true}, {Cached<BasaltColumns>, 3, 1.2f, true}, {Cached<BurntTree>, 2, 1.2f, true}, {Cached<Embers>, 1.3f, 0.9f}},
+        .props = {{Cached<Volcano>, 1.6f, 1.8f, true},
+                  {Cached<BasaltColumns>, 3, 1.2f, true},
+                  {Cached<BurntTree>, 2, 1.2f, true},
+                  {Cached<Embers>, 1.3f, 0.9f}},
         .propDensity = 0.9f,
         .obstacles = {Cached<SmallVent>, Cached<ShortColumns>},
         .daylight = {.color = Color::Hex(0xffdcb8), .sky = Color::Hex(0xbcb8e0), .ground = Color::Hex(0xe09478)},

@@ -19,8 +19,9 @@ constexpr float DistanceToGround = 80;
 void FramedView::Frame() {
     // A cell is 2 wide, so the number of cells is also the half extent.
     const Vec2 halfBoard = EnemySpawner::GetBorderSize();
-    const float halfWidth = std::max(halfBoard.x + SideRoom, minHalfWidth);
-    const float nearZ = table ? table->Position().z + tableFrontEdge : -halfBoard.y - NearRoom;
+    const float tableScale = table ? table->WorldScale().x : 0;
+    const float halfWidth = std::max({halfBoard.x + SideRoom, minHalfWidth, tableHalfWidth * tableScale});
+    const float nearZ = table ? table->Position().z + tableFrontEdge * tableScale : -halfBoard.y - NearRoom;
     const float foreshortening = GetObject().UpAxis().z;
     const float height = (halfBoard.y + FarRoom - nearZ) * foreshortening;
 

@@ -9,7 +9,8 @@ namespace game {
 class FramedView : public Component {
 public:
     Ref<Object> table;            ///< Empty for a view of the board alone.
-    float tableFrontEdge = 0;     ///< World units along z from `table`.
+    float tableFrontEdge = 0;     ///< Along z from `table`, in its own units.
+    float tableHalfWidth = 0;     ///< In its own units.
     float minHalfWidth = 0;       ///< World units.
     float topMargin = 0;          ///< Canvas units that the HUD takes.
     float bottomMargin = 0;       ///< Canvas units that the buttons take.
