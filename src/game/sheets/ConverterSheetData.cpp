@@ -18,6 +18,50 @@ void RequirePlayable(LevelInfo level, const std::string& range) {
     if (!faults.empty()) throw faults.front();
 }
 
+LevelInfo ConvertLevel(const Sheet& sheet, const std::string& range) {
+    try {
+        return ConverterSheetData::ConvertToLevelData({sheet}).front();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", range, error.what()));
+    }
+}
+
+void WarnOfGates(const LevelInfo& level, const std::string& range) {
+    for (const CellInfo& cell : level.CellInfos) {
+        if (cell.CellType != CellType::Gate) continue;
+        log::Warning("{}: the gate on {}|{} gets no amount, since a sheet has no place for one", range, cell.pos.x,
+                     cell.pos.y);
+    }
+}
+
+void Require(bool holds, const std::string& range, const std::string& fault) {
+    if (!holds) throw std::runtime_error(fmt::format("{}: {}", range, fault));
+}
+
+void RequireSound(const std::map<EnemyType, EnemyData>& enemies, const std::string& range) {
+    const auto names = NamesOf(EnemyType{});
+    for (std::size_t type = 0; type < names.size(); ++type) {
+        const auto row = enemies.find(static_cast<EnemyType>(type));
+        Require(row != enemies.end(), range, fmt::format("{} has no row", names[type]));
+        const EnemyData& enemy = row->second;
+        // One that stands still, or is dead from the start and so cannot be hurt, could keep its wave from ending.
+        Require(enemy.Health > 0 && enemy.Speed > 0, range,
+                fmt::format("{} needs a health and a speed above 0", names[type]));
+        Require(enemy.Damage >= 0 && enemy.CoinOnKill >= 0, range,
+                fmt::format("{} has negative damage or coins", names[type]));
+    }
+}
+
+void RequireSound(const CannonStats& stats, const std::string& range) {
+    constexpr float MostShotsPerSecond = 100;
+    for (int i = 0; i < Cannon::LevelCount; ++i) {
+        Require(i < std::ssize(stats.Damage), range, fmt::format("level {} has no row", i + 1));
+        // A cell that does not parse reads as 0.
+        Require(std::min({stats.Damage[i], stats.Range[i], stats.Speed[i]}) > 0 && stats.Speed[i] <= MostShotsPerSecond,
+                range, fmt::format("level {} needs three numbers above 0, the speed at most 100", i + 1));
+    }
+}
+
 }  // namespace
 
 void ConverterSheetData::OnEnable() {
@@ -43,7 +87,8 @@ void ConverterSheetData::ApplyTo(Cannon& cannon) const {
 
 void ConverterSheetData::HandleOnSync() {
     Fetch(_sheetInfo.sheetRange, [this](const Sheet& sheet) {
-        _sheetVersion = sheet.at(1).at(0).value_or("");
+        Require(sheet.size() > 1 && !sheet[1].empty(), _sheetInfo.sheetRange, "the version belongs in the second row");
+        _sheetVersion = sheet[1][0].value_or("");
         OnInitializationComplete();
     });
     if (!_syncAllSheet) return FetchLevels(_syncLevelNumbers);
@@ -80,14 +125,14 @@ std::vector<Sheet> ConverterSheetData::GetSortedLevelData() const {
 }
 
 void ConverterSheetData::TakeLevels() {
-    const std::vector<LevelInfo> levels = ConvertToLevelData(GetSortedLevelData());
     std::map<int, EnemySpawner::Record> imported;
     for (const auto& [index, sheet] : _levelSheetDataMap) {
-        const LevelInfo& level = levels.at(imported.size());
-        RequirePlayable(level, _levelsInfo.sheetRange.at(index));
-        if (!_syncAllSheet && index >= _levelsInfo._LevelManager->LevelsCount()) {
-            throw std::out_of_range(fmt::format("There is no level {} to replace", index + 1));
-        }
+        const std::string& range = _levelsInfo.sheetRange.at(index);
+        const LevelInfo level = ConvertLevel(sheet, range);
+        RequirePlayable(level, range);
+        Require(_syncAllSheet || index < _levelsInfo._LevelManager->LevelsCount(), range,
+                fmt::format("there is no level {} to replace", index + 1));
+        WarnOfGates(level, range);
         imported[index] = std::make_shared<const LevelInfo>(level);
     }
     _importedLevels = std::move(imported);
@@ -106,11 +151,7 @@ void ConverterSheetData::HandOverLevels() const {
 
 void ConverterSheetData::TakeEnemyStats(const Sheet& sheet) {
     std::map<EnemyType, EnemyData> enemies = ConvertEnemyStats(sheet);
-    // One that stands still, or is dead from the start and so cannot be hurt, could keep its wave from ending.
-    const auto isSound = [](const auto& kind) { return kind.second.Health > 0 && kind.second.Speed > 0; };
-    if (enemies.size() != NamesOf(EnemyType{}).size() || !std::ranges::all_of(enemies, isSound)) {
-        throw std::runtime_error(_enemyInfo.sheetRange + ": every enemy type needs a health and a speed above 0");
-    }
+    RequireSound(enemies, _enemyInfo.sheetRange);
     _importedEnemies = std::move(enemies);
     if (_enemyInfo._EnemySpawner) _enemyInfo._EnemySpawner->SetEnemyStats(_importedEnemies);
     OnInitializationComplete();
@@ -118,10 +159,7 @@ void ConverterSheetData::TakeEnemyStats(const Sheet& sheet) {
 
 void ConverterSheetData::TakeCannonStats(const Sheet& sheet) {
     CannonStats stats = ConvertCannonStats(sheet);
-    constexpr float MostShotsPerSecond = 100;
-    if (std::ssize(stats.Damage) < Cannon::LevelCount || std::ranges::max(stats.Speed) > MostShotsPerSecond) {
-        throw std::runtime_error(_cannonInfo._cannonSheetRange + ": needs four cannon levels, of speeds up to 100");
-    }
+    RequireSound(stats, _cannonInfo._cannonSheetRange);
     _importedCannon = std::move(stats);
     OnInitializationComplete();
 }

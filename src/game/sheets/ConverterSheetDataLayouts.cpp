@@ -63,7 +63,7 @@ private:
         for (std::size_t row = 0; row < _sheet.size(); ++row) {
             if (std::ranges::count(_sheet[row], SheetCell(name)) > 0) return row;
         }
-        throw std::runtime_error("A level sheet lacks the marker \"" + name + "\"");
+        throw std::runtime_error("the sheet lacks the marker \"" + name + "\"");
     }
 
     const SheetRow& Row(std::size_t row) const {
@@ -120,7 +120,8 @@ private:
             if (HasText(_wave, column)) waves.push_back({Reader::GetFloatFromRow(Row(_waveProperties + 1), column)});
             if (waves.empty() || (waves.back().entrances.empty() && !HasText(_entrance, column))) {
                 throw std::runtime_error(
-                    fmt::format("Column {} of a level sheet has no wave or no entrance", column + 1));
+                    fmt::format("row {}, column {}: a group needs a wave and an entrance",
+                                (waves.empty() ? _wave : _entrance) + 1, column + 1));
             }
             std::vector<Entrances>& entrances = waves.back().entrances;
             if (HasText(_entrance, column))

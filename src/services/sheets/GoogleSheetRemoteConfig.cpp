@@ -36,11 +36,11 @@ SheetCell CellOf(const json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-Sheet ParseRows(const std::string& text) {
+Sheet ParseRows(const std::string& text, const std::string& range) {
     if (text.empty()) throw std::runtime_error("Data is null or empty");
     const json rows = json::parse(text);
     if (!rows.is_array() || !std::ranges::all_of(rows, &json::is_array)) {
-        throw std::runtime_error("The values are not a list of rows");
+        throw std::runtime_error(range + ": the values are not a list of rows");
     }
     Sheet sheet;
     for (const json& row : rows) std::ranges::transform(row, std::back_inserter(sheet.emplace_back()), CellOf);
@@ -65,7 +65,7 @@ Routine GoogleSheetRemoteConfig::FetchData(std::string range, std::function<void
     }
 
     if (!response.Succeeded()) {
-        log::Error("[FetchData] Failed to fetch '{}' (code {}): {}", range, response.code, response.error);
+        log::Error("[FetchData] Failed to fetch '{}' (code {}): {}", range, response.code, WithoutKey(response.error));
         log::Error("Response body: {}", WithoutKey(response.body));
     } else if (const std::optional<std::string> values = ValuesOf(response.body)) {
         log::Message("Data from {}: {}", range, WithoutKey(*values));
@@ -86,9 +86,9 @@ std::string GoogleSheetRemoteConfig::WithoutKey(std::string text) const {
 
 void GoogleSheetRemoteConfig::LoadSheetData(const std::string& range, Owner owner,
                                             std::function<void(const Sheet&)> OnSuccess) {
-    StartRoutine(FetchData(range, [owner, OnSuccess](const std::string& values) {
+    StartRoutine(FetchData(range, [range, owner, OnSuccess](const std::string& values) {
         try {
-            Sheet rows = ParseRows(values);
+            Sheet rows = ParseRows(values, range);
             if (OnSuccess && owner.IsAlive()) OnSuccess(EqualizeData(rows));
         } catch (const std::exception& error) {
             log::Error("{}", error.what());

@@ -55,6 +55,8 @@ protected:
                             response.status = 403;
                         } else if (range == "Level #5!A:Z" && answerLevel) {
                             answerLevel(++levelRequests, response);
+                        } else if (edited.contains(range)) {
+                            response.body = BodyOf(edited.at(range));
                         } else {
                             response.body = BodyOf(ExampleSheet(range.starts_with("Level") ? "level" : range));
                         }
@@ -94,6 +96,7 @@ protected:
 
     std::function<void(int attempt, httplib::Response&)> answerLevel;
     std::atomic<int> levelRequests = 0;
+    std::map<std::string, Sheet> edited;  ///< By range, in place of the examples.
 
 private:
     httplib::Server _server;
@@ -134,6 +137,8 @@ TEST_F(SheetImportTest, ASelectedLevelArrivesAfterTheWaitsThatTheServiceAsksFor)
 TEST_F(SheetImportTest, AFailedLevelIsLoggedWithoutTheKeyAndReplacesNothing) {
     Sheet unplayable = ExampleSheet("level");
     unplayable.at(18).at(1) = "40|40";
+    Sheet withoutEntrance = ExampleSheet("level");
+    withoutEntrance.at(1).at(3) = "";
     const std::tuple<int, std::string, std::string> cases[] = {
         {500, "no key=se%20cret%261 or se cret&1", "(code 500)"},
         {429, "", "(code 429)"},
@@ -141,7 +146,8 @@ TEST_F(SheetImportTest, AFailedLevelIsLoggedWithoutTheKeyAndReplacesNothing) {
         {200, "{\"values\": [[", "holds no values"},
         {200, "{\"values\": [1, 2]}", "not a list of rows"},
         {200, "{\"values\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "lacks the marker"},
-        {200, BodyOf(unplayable), "AimIndex"},
+        {200, BodyOf(unplayable), "Level #5!A:Z: AimIndex"},
+        {200, BodyOf(withoutEntrance), "Level #5!A:Z: row 2, column 4"},
     };
     for (const auto& [status, body, expected] : cases) {
         answerLevel = [status, body](int, httplib::Response& response) {
@@ -160,6 +166,19 @@ TEST_F(SheetImportTest, AFailedLevelIsLoggedWithoutTheKeyAndReplacesNothing) {
         }
     }
     EXPECT_EQ(TimesLogged("cret") + TimesLogged("Sync completed"), 0);
+}
+
+TEST_F(SheetImportTest, BadStatisticsAreNamedAndRefusedAndAGateIsWarnedAbout) {
+    (edited["enemies"] = ExampleSheet("enemies")).pop_back();
+    (edited["cannon"] = ExampleSheet("cannon")).at(3).at(2) = "1,6";
+    (edited["Level 2"] = ExampleSheet("level")).at(21).at(2) = "Gate";
+    StartImporting();
+    AwaitLog("enemies: Soldier5 has no row");
+    AwaitLog("cannon: level 2 needs");
+    AwaitLog("Level 2: the gate on 5|4 gets no amount");
+    Play("tap Settings\nwait 0.3\ntap RestartLevel\nwait 2\nexpect waves == 2");
+    EXPECT_NE(playtest::TargetFigure("slot:0")->Cannon()->GetCurrentDamage(), 1.25f);
+    EXPECT_EQ(TimesLogged("Sync completed"), 0);
 }
 
 TEST(SheetLayoutTest, CellsParseStrictlyAndOtherwiseReadAsZero) {
