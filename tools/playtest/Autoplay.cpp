@@ -41,7 +41,7 @@ void RecordMazes(nlohmann::json& levels) {
     EventsManager::OnWaveStart.Add(PelkoEvents::Instance, [&levels] {
         nlohmann::json& wave = levels[EnemySpawner::Instance->GetCurrentLevel()][EnemySpawner::CurrrentWave() - 1];
         PelkoEvents::Instance->GetPaths(false, [&](const auto& lengths, const auto&) { wave["Lengths"] = lengths; });
-        wave["Damages"] = PelkoEvents::Instance->CalculateTotalPathDamage(true);
+        wave["Damages"] = PelkoEvents::Instance->CalculateTotalPathDamage(false);
     });
 }
 
