@@ -97,6 +97,17 @@ TEST_F(MissionEventsTest, AWonLevelIsAStartAStepForEachWaveAndACompletion) {
     }
 }
 
+TEST_F(MissionEventsTest, QuittingJustAfterTheLastWaveCompletesTheLevelAndAbandonsNothing) {
+    Start(1);
+    PlaceAnywhere(session, "slot:0");
+    Play("tap Battle\nuntil phase == won within 60\nexpect panels lacks WinPanel");
+    session.Quit();
+    EXPECT_THAT(Missions(), ElementsAre("Started wave_0 #3", "Step wave_1 #3 ''", "Completed wave_1 #3"));
+    session.Start();
+    session.Wait(1);
+    EXPECT_THAT(analytics.TakeNames(), ElementsAre("MissionStarted"));
+}
+
 TEST_F(MissionEventsTest, OnlyAFinalLossFailsAndARestartAbandons) {
     Start();
     PlaceAnywhere(session, "slot:0");

@@ -4,7 +4,6 @@
 #include "game/boosters/Booster.h"
 #include "game/figures/InputManager.h"
 #include "game/flow/LevelData.h"
-#include "game/tutorial/MaskPos.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace content {
@@ -94,10 +93,7 @@ private:
     /// Keeps the settings shut for as long as it is shown.
     Object& NewScreen() const {
         Object& screen = LessonScreen(Panel(), "Lesson");
-        Object& cover = Blocker(screen, "SettingsCover", At(Center, {}, Vec2(theme::IconButtonSize + 4)));
-        auto& follower = cover.Add<MaskPos>();
-        follower.self = RectTransform::Of(cover);
-        follower._aimRect = _parts.settingsButton->GetRect();
+        Cover(screen, *_parts.settingsButton);
         return screen;
     }
 

@@ -14,6 +14,7 @@
 #include "game/ui/PopIn.h"
 #include "game/ui/Refusal.h"
 #include "game/ui/UITargetPositioner.h"
+#include "game/ui/WaveIndicator.h"
 
 namespace content {
 namespace {
@@ -45,7 +46,9 @@ void AddLevelReadOut(Object& bar, GamePlayPanelUI& hud) {
         Text(bar, "Bonus", At(Top, {0, TopRowY}, {440, 80}), "BONUS LEVEL", theme::TextL, theme::Yellow).GetObject());
     hud.hardLevelText2 = Hidden(Icon(bar, "Skull", At(Top, {-178, -62}, {64, 64}), "icon_skull").GetObject());
 
-    Object& row = Node(bar, "Waves", At(Top, {0, -136}, {460, 56}));
+    Object& indicator = Node(bar, "WaveIndicator", At(Top, {0, -136}, {460, 56}));
+    indicator.Add<WaveIndicator>();
+    Object& row = Node(indicator, "Waves");
     auto& layout = row.Add<CenteredRow>();
     layout.spacing = 58;
     layout.maxWidth = 430;

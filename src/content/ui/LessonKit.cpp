@@ -107,6 +107,13 @@ Object& Blocker(Object& parent, std::string name, const Box& box) {
     return sheet.GetObject();
 }
 
+void Cover(Object& screen, Button& iconButton) {
+    Object& cover = Blocker(screen, "Cover", At(Center, {}, Vec2(theme::IconButtonSize + 4)));
+    auto& follower = cover.Add<MaskPos>();
+    follower.self = RectTransform::Of(cover);
+    follower._aimRect = iconButton.GetRect();
+}
+
 Object& TargetMarker(Object& parent, const std::vector<Vec2i>& shape, Vec2i startCell) {
     Object& marker = Hidden(parent.AddChild("TargetArea"));
     marker.Add<TargetArea>().startCell = startCell;

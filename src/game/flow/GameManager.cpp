@@ -35,6 +35,7 @@ void Show(const EnvironmentInfo& skin, bool shown) {
 }
 
 void ReloadScene() {
+    EnemySpawner::enemies.clear();
     MyPath::ClearDatas();
     scenes::Load(scenes::ActiveIndex());
 }
@@ -151,7 +152,6 @@ void GameManager::RestartLevel() {
     tween::KillAll();
     TableController::ResetFreeRerollLimit();
     reviveCount = 0;
-    EnemySpawner::enemies.clear();
     ReloadScene();
 }
 

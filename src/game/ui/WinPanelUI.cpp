@@ -35,12 +35,8 @@ void WinPanelUI::Open() {
     _coinText->text = fmt::format("{}", Reward());
     tween::Scale(_coinText->GetObject(), 1, 0.4f).SetDelay(1.5f);
     if (LevelData::Level() <= 3) _rewardsBtn->SetActive(false);
-    PayReward();
-    After(1, [this] { tween::Scale(_rewardsBtn->Child(0), 1.1f, 0.8f).SetLoops(-1, LoopType::Yoyo); });
-}
-
-void WinPanelUI::PayReward() {
     if (!std::exchange(_paid, true)) MoneyData::Add(Reward(), "WinReward");
+    After(1, [this] { tween::Scale(_rewardsBtn->Child(0), 1.1f, 0.8f).SetLoops(-1, LoopType::Yoyo); });
 }
 
 // In the step of the payment, so that both are stored together, but after the win's other listeners have seen the
@@ -49,10 +45,11 @@ void WinPanelUI::LateUpdate() {
     if (_paid) RaiseLevel();
 }
 
-// The last wave is cleared a moment before the panel opens.
+// The last wave is cleared a moment before the win is announced. All its listeners must hear of it, or the next start
+// would report the following level as abandoned.
 void WinPanelUI::OnApplicationQuit() {
     if (!EnemySpawner::Instance->IsLevelWon()) return;
-    PayReward();
+    if (!_paid) EventsManager::FireOnWin();
     RaiseLevel();
 }
 

@@ -25,7 +25,6 @@ private:
     void OnCreate() override;
     void LateUpdate() override;
     void OnApplicationQuit() override;
-    void PayReward();
     void RaiseLevel();
     void OnDoubled();
     void OnMultiplied();

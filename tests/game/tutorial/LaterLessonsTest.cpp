@@ -3,6 +3,7 @@
 #include "game/board/Utils.h"
 #include "game/boosters/BoostersManager.h"
 #include "game/flow/Data.h"
+#include "game/flow/GameManager.h"
 #include "game/levels/LevelFiles.h"
 #include "game/tutorial/TutorialManager.h"
 #include "playtest/FigureTargets.h"
@@ -193,7 +194,9 @@ TEST_P(LaterLessons, NoCarelessMoveBreaksAPlacement) {
         SCOPED_TRACE(lesson.level);
         Begin(lesson.level);
         TapAnywhere();
-        Play("tap Settings\ntap RestartLevel\nwait 2");
+        Play("expect controls lacks Settings");
+        GameManager::Instance->Restart();
+        session.Wait(2);
         TapAnywhere();
         const Ref<Figure> figure = Director().figure;
         Play("expect controls lacks Reroll\nexpect controls lacks NewBlock\nexpect controls lacks NewCannon");
@@ -211,7 +214,7 @@ TEST_P(LaterLessons, NoCarelessMoveBreaksAPlacement) {
 
         FollowHand();
         EXPECT_EQ(MyPath::GetFigures().at(0).StartIndex, lesson.start);
-        Play("expect controls has Battle\nexpect controls has NewBlock");
+        Play("expect controls has Battle\nexpect controls has NewBlock\nexpect controls has Settings");
     }
 }
 
