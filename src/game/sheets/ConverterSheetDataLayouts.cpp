@@ -119,9 +119,8 @@ private:
             if (!HasText(_wave, column) && !HasText(_entrance, column) && !HasText(_part, column)) continue;
             if (HasText(_wave, column)) waves.push_back({Reader::GetFloatFromRow(Row(_waveProperties + 1), column)});
             if (waves.empty() || (waves.back().entrances.empty() && !HasText(_entrance, column))) {
-                throw std::runtime_error(
-                    fmt::format("row {}, column {}: a group needs a wave and an entrance",
-                                (waves.empty() ? _wave : _entrance) + 1, column + 1));
+                throw std::runtime_error(fmt::format("row {}, column {}: a group needs a wave and an entrance",
+                                                     (waves.empty() ? _wave : _entrance) + 1, column + 1));
             }
             std::vector<Entrances>& entrances = waves.back().entrances;
             if (HasText(_entrance, column))
