@@ -189,7 +189,9 @@ MeshPtr ShellMesh() {
 }
 
 MeshPtr RangeOutlineMesh() {
-    static const MeshPtr mesh = MeshKit().Ring(0.974f, 1, White, 48).Build();
+    // The dark edge shows it on snow and sand.
+    static const MeshPtr mesh =
+        MeshKit().Ring(0.968f, 0.99f, White, 48).Ring(0.99f, 1.004f, Color::Hex(0x2b2350, 0.55f), 48).Build();
     return mesh;
 }
 

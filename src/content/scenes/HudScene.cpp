@@ -40,11 +40,11 @@ Object& AddWaveMarker(Object& row) {
 }
 
 void AddLevelReadOut(Object& bar, GamePlayPanelUI& hud) {
-    Picture(bar, "Plaque", At(Top, {0, -96}, {480, 156}), "rounded", theme::Ink.WithAlpha(0.92f));
+    Picture(bar, "Plaque", At(Top, {0, -96}, {480, 156}), "rounded", theme::Ink);
     hud._levelText = Text(bar, "Level", At(Top, {0, -62}, {400, 80}), "", theme::TextL);
     hud.bonusLevelText = Hidden(
         Text(bar, "Bonus", At(Top, {0, TopRowY}, {440, 80}), "BONUS LEVEL", theme::TextL, theme::Yellow).GetObject());
-    hud.hardLevelText2 = Hidden(Icon(bar, "Skull", At(Top, {-178, -62}, {64, 64}), "icon_skull").GetObject());
+    hud.hardLevelText2 = Hidden(Icon(bar, "Skull", At(Top, {-186, -62}, {60, 60}), "icon_skull").GetObject());
 
     Object& indicator = Node(bar, "WaveIndicator", At(Top, {0, -136}, {460, 56}));
     indicator.Add<WaveIndicator>();

@@ -12,6 +12,7 @@
 #include "game/table/FiguresSpawner.h"
 #include "game/table/NextItemHolder.h"
 #include "game/table/RerollButtons.h"
+#include "game/table/SlideFurther.h"
 #include "game/table/SmoothLayoutManager.h"
 #include "game/table/TableController.h"
 #include "game/table/TablePlacer.h"
@@ -94,6 +95,7 @@ NextItemHolder& AddHolder(GameSceneParts& parts) {
     Object& stand = object.AddChild("Stand", {1.2f, 0, -0.6f});
     // Before that the table is centred on the screen, and the stand would be cut in half by its edge.
     stand.SetActive(LevelData::Level() >= FiguresSpawner::FirstDealtLevel);
+    stand.Add<SlideFurther>();
     AddTrays(parts, stand, {3.7f, 4.2f});
     Object& sign = ui::WorldCanvas(stand, "Sign", {0, 0.6f, 3.3f}, {200, 60});
     ui::Text(sign, "Text", ui::Fill(), "NEXT", 56);

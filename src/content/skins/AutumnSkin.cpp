@@ -5,7 +5,7 @@ namespace {
 
 using namespace scenery;
 
-constexpr Color Land = Color::Hex(0x94903c);
+constexpr Color Land = Color::Hex(0xa89a3c);
 constexpr Shades Amber{Color::Hex(0xffa02e), Color::Hex(0xcf5420)};
 constexpr Shades Russet{Color::Hex(0xe85a38), Color::Hex(0x962838)};
 constexpr Shades Gold{Color::Hex(0xffdc4a), Color::Hex(0xdc9420)};
@@ -73,18 +73,18 @@ MeshPtr GroundCover() {
 Skin AutumnSkin() {
     return {
         .name = "Autumn",
-        .tileLight = Color::Hex(0xdcdc8c),
-        .tileDark = Color::Hex(0xcbcd76),
+        .tileLight = Color::Hex(0xeae49c),
+        .tileDark = Color::Hex(0xdad684),
         .grout = Color::Hex(0x9c9c4c),
         .rim = Color::Hex(0xa86c40),
         .rimAccent = Amber.top,
         .apron = Color::Hex(0x7d5f36),
-        .glade = Color::Hex(0xb4a848),
+        .glade = Color::Hex(0xd0b850),
         .land = Land,
         .laterDoor = Color::Hex(0xeceaf0),
         .river = {.bank = Color::Hex(0x7d5f36),
-                  .shallows = Color::Hex(0x6cb8b4),
-                  .depths = Color::Hex(0x3c88a4),
+                  .shallows = Color::Hex(0x84d0cc),
+                  .depths = Color::Hex(0x48a0c4),
                   .stones = Color::Hex(0xb4aca4),
                   .glints = Gold.top},
         .groundCover = Cached<GroundCover>,

@@ -118,7 +118,7 @@ Skin DesertSkin() {
                   {Cached<Palm>, 2, 1.8f, true},
                   {Cached<Butte>, 1.5f, 1.7f, true},
                   {Cached<CactusPatch>, 2, 1}},
-        .propDensity = 0.75f,
+        .propDensity = 0.95f,
         .obstacles = {Cached<Rock>, Cached<CactusInSand>},
         .daylight = {.color = Color::Hex(0xffe8b8),
                      .sky = Color::Hex(0xc8c4e4),

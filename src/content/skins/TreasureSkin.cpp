@@ -32,14 +32,12 @@ MeshKit CoinStack(float height) {
 
 MeshPtr Hoard() {
     MeshKit kit;
-    kit.Lathe({{1.55f, -0.05f}, {1, 0.65f}, {0.45f, 1.25f}, {0, 1.4f}}, Gold.top, 8)
-        .Rough(0.08f, 3)
-        .Gradient(Gold.foot)
-        .Glow(0.15f);
-    kit.Add(Coin()).Turn(40, 0, 0).At(0, 1.05f, 0.75f).Around(3);
-    kit.Add(Gem(Ruby)).Scale(1.3f).Turn(45, 60, 0).At(0.95f, 0.58f, 0.55f).Around(2);
-    kit.Add(CoinStack(0.9f)).At(-1.1f, 0, 0.9f);
-    return WithMoundShadow(kit, 1.1f, 1);
+    kit.Lathe({{1.5f, -0.05f}, {0.9f, 0.4f}, {0, 0.6f}}, Gold.top, 7).Rough(0.08f, 3).Gradient(Gold.foot).Glow(0.15f);
+    for (const Vec3& top : {Vec3(0, 2, 0.3f), Vec3(0.75f, 1.4f, -0.1f), Vec3(-0.72f, 1.15f, 0)}) {
+        kit.Add(CoinStack(top.y)).Scale(1.3f, 1, 1.3f).At(top.x, 0, top.z);
+    }
+    kit.Add(Gem(Ruby)).Scale(1.5f).Turn(-25, 0, 0).At(0, 0.48f, -0.75f);
+    return WithMoundShadow(kit, 0.38f, 1.9f, {0, 0, 0.3f});
 }
 
 /// Its lid stands open, away from the player.
