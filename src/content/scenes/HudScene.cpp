@@ -39,16 +39,16 @@ Object& AddWaveMarker(Object& row) {
     return Hidden(marker);
 }
 
-void AddLevelReadOut(Object& bar, GamePlayPanelUI& hud) {
+void AddLevelReadOut(Object& topBar, GamePlayPanelUI& hud) {
+    Object& bar = Node(topBar, "WaveIndicator");
+    bar.Add<WaveIndicator>();
     Picture(bar, "Plaque", At(Top, {0, -96}, {480, 156}), "rounded", theme::Ink);
     hud._levelText = Text(bar, "Level", At(Top, {0, -62}, {400, 80}), "", theme::TextL);
     hud.bonusLevelText = Hidden(
         Text(bar, "Bonus", At(Top, {0, TopRowY}, {440, 80}), "BONUS LEVEL", theme::TextL, theme::Yellow).GetObject());
     hud.hardLevelText2 = Hidden(Icon(bar, "Skull", At(Top, {-186, -62}, {60, 60}), "icon_skull").GetObject());
 
-    Object& indicator = Node(bar, "WaveIndicator", At(Top, {0, -136}, {460, 56}));
-    indicator.Add<WaveIndicator>();
-    Object& row = Node(indicator, "Waves");
+    Object& row = Node(bar, "Waves", At(Top, {0, -136}, {460, 56}));
     auto& layout = row.Add<CenteredRow>();
     layout.spacing = 58;
     layout.maxWidth = 430;
