@@ -43,6 +43,7 @@ void RVSensor::OnPointerUp() {
 void RVSensor::OnMouseLeft(Action onRewarded, Action onFail) {
     SetTouchable(false);
     _rewarded = false;
+    _isAwaitingVideo = true;
     const std::string placement = fmt::format("LV{}Block_RV", std::min(tableSensor->GetFigure()->LEVEL, 3));
     log::Message("{}", placement);
     const bool shown = AdsContainer::Instance->ShowRewarded(
@@ -107,6 +108,7 @@ void RVSensor::FadeImages(float alpha, float seconds) {
 
 void RVSensor::Close(const Action& onFail) {
     log::Message("closed {}", _rewarded);
+    _isAwaitingVideo = false;
     if (!_rewarded) {
         adIcon->SetActive(true);
         SetTouchable(true);

@@ -33,6 +33,7 @@ public:
     /// Asks for the video. Exactly one of the two actions runs; either may be empty. After `onFail` the figure is put
     /// back into its slot.
     void OnMouseLeft(Action onRewarded, Action onFail);
+    bool IsAwaitingVideo() const { return _isAwaitingVideo; }
     void SetColliderSize(float size);
     /// Ignores the next tap.
     void DisableTap() { _disableTap = true; }
@@ -53,6 +54,7 @@ private:
     Vec2 _clickStartPos{0};
     bool _skip = false;  ///< The press began over the interface.
     bool _disableTap = false;
+    bool _isAwaitingVideo = false;
     bool _rewarded = false;
 };
 

@@ -49,7 +49,9 @@ void TableSensor::AddFigure(Ref<Figure> figure) {
 }
 
 bool TableSensor::IsFigureInHand() const {
-    return IsEmpty && _figure && _figure->IsSelected && _figure->IsOnTable && _figure->Sensor() == this;
+    if (!IsEmpty || !_figure || !_figure->IsOnTable || _figure->Sensor() != this) return false;
+    // A figure dropped on its like hangs there, released, until its video has ended.
+    return _figure->IsSelected || RvSensor->IsAwaitingVideo();
 }
 
 void TableSensor::MoveFigureToCenter() {

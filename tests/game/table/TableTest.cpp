@@ -9,6 +9,7 @@
 #include "game/table/NextItemHolder.h"
 #include "game/table/RVSensor.h"
 #include "game/ui/EnoughFiguresPanelUI.h"
+#include "playtest/Disorder.h"
 #include "services/local/LocalSuite.h"
 
 namespace game {
@@ -196,6 +197,23 @@ TEST_F(TableTest, MergesOnTheTableFollowLevelsAndLocks) {
         EXPECT_EQ(FigureCount(), test.merges ? 2 : 3);
         EXPECT_EQ(Coins(), test.coinsLeft);
     }
+}
+
+TEST_F(TableTest, AFigureKeepsItsSlotWhileTheVideoForItsMergeRuns) {
+    StartLevel(PlainLevel);
+    Stock({3, 1, 3});
+    const Ref<Figure> locked = FigureAt(0);
+    Slot(0).RVSensorOn();
+    session.Press(playtest::GrabPoint(*locked));
+    session.Move(playtest::GrabPoint(*FigureAt(2)), 2);
+    session.Step();
+    EventsManager::FireOnAddFigureToGrid();  // As when a turn on the board ends now.
+    session.Step(2);
+    session.Release();
+    Play("wait 1\ntap VideoClose\nwait 2");
+
+    EXPECT_EQ(locked->Sensor()->GetFigure(), locked);
+    EXPECT_THAT(playtest::FindDisorder(), testing::IsEmpty());
 }
 
 TEST_F(TableTest, FiguresChangePlacesAndAFourthComesBackFromTheBoard) {
