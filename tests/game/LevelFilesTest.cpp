@@ -29,11 +29,18 @@ protected:
     LevelFilesTest() : GameTest({.assetsFolder = Path()}) {}
     ~LevelFilesTest() override { assets::SetFolder({}); }
 
-    std::vector<std::string> ContentFaults(bool partial = true) {
+    std::vector<std::string> AllContentFaults() {
         assets::SetFolder(Path());
         const World world;
         std::vector<std::string> texts;
-        for (const AssetError& fault : playtest::CheckContent(partial).faults) texts.push_back(fault.what());
+        for (const AssetError& fault : playtest::CheckContent().faults) texts.push_back(fault.what());
+        return texts;
+    }
+
+    /// Without those about the levels that the test did not write.
+    std::vector<std::string> ContentFaults() {
+        std::vector<std::string> texts = AllContentFaults();
+        std::erase_if(texts, [](const auto& text) { return text.ends_with(".json: is missing"); });
         return texts;
     }
 };
@@ -153,7 +160,7 @@ TEST_F(LevelFilesTest, TheContentCheckKnowsWhatEachPlaceInTheCampaignNeeds) {
 
     WriteLevel(12, SampleLevel(R"({"CellInfos": [{"CellType": "Freeze", "pos": [2, 5]}]})"));
     EXPECT_THAT(ContentFaults(), IsEmpty());
-    EXPECT_THAT(ContentFaults(false), testing::Contains("levels/070.json: is missing"));
+    EXPECT_THAT(AllContentFaults(), testing::Contains("levels/070.json: is missing"));
 }
 
 TEST_F(LevelFilesTest, TheContentCheckReadsTheOtherAssetsToo) {

@@ -80,12 +80,12 @@ std::set<std::string> AllFiles() {
 }
 
 /// Takes the level files out of `files`. Only levels that are sound by themselves go on to the campaign's rules.
-Campaign CheckLevels(ContentReport& report, std::set<std::string>& files, bool partial) {
+Campaign CheckLevels(ContentReport& report, std::set<std::string>& files) {
     Campaign campaign;
     for (int number = 1; number <= CampaignLength; ++number) {
         const std::string file = LevelFiles::NameOf(number);
         if (files.erase(file) == 0) {
-            if (!partial) report.faults.emplace_back(file, "", "is missing");
+            report.faults.emplace_back(file, "", "is missing");
             continue;
         }
         ++report.levels;
@@ -110,10 +110,10 @@ void CheckOtherFile(const std::string& file) {
 
 }  // namespace
 
-ContentReport CheckContent(bool partial) {
+ContentReport CheckContent() {
     ContentReport report;
     std::set<std::string> files = AllFiles();
-    const Campaign campaign = CheckLevels(report, files, partial);
+    const Campaign campaign = CheckLevels(report, files);
 
     files.erase(FiguresFile);
     Try(report, FiguresFile, [&] {
@@ -134,11 +134,11 @@ ContentReport CheckContent(bool partial) {
     return report;
 }
 
-bool RunCheckContent(const SessionOptions& options, bool partial) {
+bool RunCheckContent(const SessionOptions& options) {
     using Line = nlohmann::ordered_json;
     assets::SetFolder(options.assetsFolder);
     const World world;
-    const ContentReport report = CheckContent(partial);
+    const ContentReport report = CheckContent();
     for (const AssetError& fault : report.faults) {
         const Line line{{"file", fault.file}, {"field", fault.field}, {"reason", fault.reason}};
         std::cout << line.dump(-1, ' ', false, Line::error_handler_t::replace) << '\n';

@@ -11,7 +11,7 @@ struct ContentReport {
     std::vector<engine::AssetError> faults;
 };
 
-/// Checks everything in the assets folder. With `partial`, a missing level is no fault.
-ContentReport CheckContent(bool partial);
+/// Checks everything in the assets folder.
+ContentReport CheckContent();
 
 }  // namespace playtest

@@ -25,8 +25,8 @@ bool RunAutoplay(const SessionOptions& options, const AutoplayOptions& autoplay)
 /// A picture of every screen, skin and tower, on a phone of the session's size and on a tablet.
 bool RunGallery(const SessionOptions& options, const std::filesystem::path& folder);
 bool RunScript(const SessionOptions& options, const std::filesystem::path& file);
-/// Validates everything in the assets folder. With `partial`, a missing level is no fault.
-bool RunCheckContent(const SessionOptions& options, bool partial);
+/// Validates everything in the assets folder.
+bool RunCheckContent(const SessionOptions& options);
 /// Times the largest battle. `picture`, unless empty, gets its last frame.
 bool RunBench(const SessionOptions& options, const std::filesystem::path& picture);
 /// Plays the level carelessly, game after game, each with the next seed.

@@ -12,7 +12,6 @@ struct Arguments {
     SessionOptions session;
     AutoplayOptions autoplay;
     bool verbose = false;
-    bool partial = false;
     std::filesystem::path path;
     MonkeyOptions monkey;
     bool succeeded = false;
@@ -68,8 +67,8 @@ void AddCommands(CLI::App& tool, Arguments& a) {
         .add_option("FILE", a.path)
         ->required();
     AddCommand(tool, a, "check-content", "Validates the assets", [&] {
-        return RunCheckContent(a.session, a.partial);
-    }).add_flag("--partial", a.partial, "Accept a campaign that lacks some of its levels");
+        return RunCheckContent(a.session);
+    });
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "game/boosters/BoostersManager.h"
 #include "game/flow/Data.h"
 #include "game/flow/GameManager.h"
-#include "game/levels/LevelFiles.h"
 #include "game/tutorial/TutorialManager.h"
 #include "playtest/FigureTargets.h"
 #include "playtest/Hand.h"
@@ -172,7 +171,6 @@ TEST_P(LaterLessons, TheHandLeadsToAPlacementThatWinsTheFirstWave) {
     for (const Placement& lesson : Placements) {
         SCOPED_TRACE(lesson.level);
         Begin(lesson.level);
-        if (lesson.level > std::ssize(LevelFiles::All())) GTEST_SKIP() << "This level has no board of its own";
         ExpectSpotlightOnCell(lesson.specialCell);
         TapAnywhere();
         FollowHand();
