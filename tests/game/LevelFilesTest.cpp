@@ -96,6 +96,26 @@ TEST(LevelFile, AFaultNamesTheFileTheFieldAndTheReason) {
     }
 }
 
+TEST(LevelFile, AMangledFileIsAcceptedOrRefusedWithAReason) {
+    const std::string sound = SampleLevel(R"({"Obstacles": [[7, 7]], "CellInfos": [
+        {"CellType": "Gate", "pos": [6, 5], "amountGate": 2},
+        {"CellType": "Portal", "pos": [1, 6]}, {"CellType": "Portal", "pos": [8, 2]}]})");
+    ASSERT_EQ(FirstFault(sound), "");
+    const std::array noise{"0", "9", "-", "-7", "1e30", "2147483647", ".5", "[]", "null", "\"", "}", "\xff"};
+    Random random(3);
+    const auto placeIn = [&](const auto& items) -> std::size_t { return random.Range(0, static_cast<int>(items.size())); };
+    int refused = 0;
+    constexpr int Rounds = 3000;
+    for (int round = 0; round < Rounds; ++round) {
+        std::string text = sound;
+        const std::size_t number = text.find_first_of("0123456789", placeIn(text));
+        const std::size_t at = round % 4 == 0 || number == text.npos ? placeIn(text) : number;
+        text.replace(at, random.Range(0, 2), noise.at(placeIn(noise)));
+        EXPECT_NO_THROW(refused += !FirstFault(text).empty()) << text;
+    }
+    EXPECT_THAT(refused, testing::AllOf(testing::Gt(0), testing::Lt(Rounds)));
+}
+
 TEST_F(LevelFilesTest, TheGameRefusesToStartWithABadLevel) {
     WriteLevel(1, SampleLevel());
     WriteLevel(2, SampleLevel(R"({"FiguresPool": []})"));

@@ -23,7 +23,9 @@ namespace {
 
 using namespace game;
 
-constexpr int MostAttempts = 3;
+int Hearts() {
+    return std::clamp(Castle::Instance->Health(), 0, Castle::FullHearts);
+}
 
 void LeaveBy(Session& session, const char* control) {
     session.Tap(TargetPoint(control));
@@ -54,21 +56,24 @@ void WriteReferences(const nlohmann::json& levels, const std::filesystem::path& 
 }
 
 /// Ends on the panel of the last attempt, which the report describes.
-nlohmann::ordered_json PlayAttempts(Session& session, Player& player, nlohmann::json* mazes) {
+nlohmann::ordered_json PlayAttempts(Session& session, Player& player, int attempts, nlohmann::json* mazes) {
     const int exceptionsBefore = ExceptionCount();
     for (int attempt = 1;; ++attempt) {
         const double began = Time::UnscaledNow();
         if (mazes) RecordMazes(*mazes);
+        const auto heartsBeforeWave = std::make_shared<std::vector<int>>();
+        EventsManager::OnWaveStart.Add(Castle::Instance, [=] { heartsBeforeWave->push_back(Hearts()); });
         player.PlayLevel(attempt);
         const bool won = Phase() == "won";
-        if (!won && attempt < MostAttempts) {
+        if (!won && attempt < attempts) {
             LeaveBy(session, "TryAgain");
             continue;
         }
         return {{"level", GameManager::Level},
                 {"won", won},
                 {"attempts", attempt},
-                {"hearts", std::clamp(Castle::Instance->Health(), 0, Castle::FullHearts)},
+                {"hearts", Hearts()},
+                {"hearts_before_wave", *heartsBeforeWave},
                 {"hard", EnemySpawner::IsHardLevel()},
                 {"bonus", EnemySpawner::IsBonusWave()},
                 {"game_seconds", RoundToInt(static_cast<float>(Time::UnscaledNow() - began))},
@@ -96,7 +101,7 @@ bool RunAutoplay(const SessionOptions& options, const AutoplayOptions& autoplay)
         }
         const double levelBegan = Time::UnscaledNow();
         const nlohmann::ordered_json report =
-            PlayAttempts(session, player, autoplay.references.empty() ? nullptr : &mazes);
+            PlayAttempts(session, player, autoplay.attempts, autoplay.references.empty() ? nullptr : &mazes);
         playedSeconds += Time::UnscaledNow() - levelBegan;
         std::cout << report << std::endl;
         wonAll = wonAll && report["won"];

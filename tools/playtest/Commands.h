@@ -16,11 +16,12 @@ struct MonkeyOptions {
 struct AutoplayOptions {
     int firstLevel = 1;
     int lastLevel = 1;
+    int attempts = 3;  ///< For each level.
     bool lazy = false;
     std::filesystem::path references;  ///< Unless empty, gets the mazes that were built, for the analytics.
 };
 
-/// Plays level after level, with up to three attempts each. The good player is expected to win them all.
+/// Plays level after level, trying a lost one again. The good player is expected to win them all.
 bool RunAutoplay(const SessionOptions& options, const AutoplayOptions& autoplay);
 /// A picture of every screen, skin and tower, on a phone of the session's size and on a tablet.
 bool RunGallery(const SessionOptions& options, const std::filesystem::path& folder);

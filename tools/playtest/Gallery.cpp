@@ -96,7 +96,7 @@ public:
     }
 
     void Endings() {
-        Play("set Level 7\nstart");
+        Play("set Level 6\nstart");
         _player.PlayLevel(1, [] { return IsInLevel() && EnemySpawner::CurrrentWave() == 2; });
         Play("wait 2\nrestart\nwait 1");
         Take("resume");

@@ -29,6 +29,8 @@ constexpr float LookSeconds = 1.8f;
 constexpr float SettleSeconds = 1.2f;
 /// Merging pays again later, when the merged figure meets its own twin.
 constexpr float MergeBonus = 1.08f;
+/// How far the player may underrate a move, as a share of its worth.
+constexpr float Misjudgement = 0.12f;
 
 Piece ShapeOf(const Figure& figure) {
     Piece shape{figure.GetArea(), figure.Level()};
@@ -133,8 +135,13 @@ bool Player::IsWorthItsPrice(const Figure& figure) const {
 bool Player::MakeMove() {
     if (_style == PlayerStyle::Lazy && ControlPoint("Battle")) return false;
     std::optional<Move> best;
+    float bestGuess = 0;
     const auto consider = [&](const std::optional<Move>& move) {
-        if (move && (!best || move->score > best->score)) best = move;
+        if (!move) return;
+        const float guess = move->score * _whim.Range(1 - Misjudgement, 1.0f);
+        if (best && guess <= bestGuess) return;
+        best = move;
+        bestGuess = guess;
     };
     for (const Ref<TableSensor>& slot : FilledSlots()) {
         const FigureRef figure = slot->GetFigure();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/math/Random.h"
 #include "playtest/MazePlanner.h"
 #include "playtest/Session.h"
 
@@ -19,7 +20,7 @@ enum class PlayerStyle {
 /// Plays by finger, from what is on the screen. It follows the lessons, and otherwise uses no videos and no boosters.
 class Player {
 public:
-    Player(Session& session, PlayerStyle style) : _session(session), _style(style) {}
+    Player(Session& session, PlayerStyle style) : _session(session), _style(style), _whim(session.Options().seed) {}
 
     /// Plays until the win or the lose panel offers its button. Throws when it can get no further.
     /// On a later attempt it spends more freely.
@@ -46,6 +47,7 @@ private:
 
     Session& _session;
     PlayerStyle _style;
+    engine::Random _whim;  ///< Levels deal in a fixed order, so without it every seed would play the same game.
     int _attempt = 1;
     int _towersChosen = 0;
     bool _hasLooked = false;     ///< At this preparation's table, once it had been dealt.

@@ -45,6 +45,7 @@ void AddAutoplayOptions(CLI::App& command, AutoplayOptions& options) {
     command
         .add_option_function<std::string>("--player", [&](const std::string& name) { options.lazy = name == "lazy"; })
         ->check(CLI::IsMember({"good", "lazy"}));
+    command.add_option("--attempts", options.attempts, "Most attempts at a level")->check(CLI::PositiveNumber);
     command.add_option("--references", options.references,
                        "Write the mazes' measures in the form of path_references.json");
 }
