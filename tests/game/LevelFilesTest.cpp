@@ -103,7 +103,9 @@ TEST(LevelFile, AMangledFileIsAcceptedOrRefusedWithAReason) {
     ASSERT_EQ(FirstFault(sound), "");
     const std::array noise{"0", "9", "-", "-7", "1e30", "2147483647", ".5", "[]", "null", "\"", "}", "\xff"};
     Random random(3);
-    const auto placeIn = [&](const auto& items) -> std::size_t { return random.Range(0, static_cast<int>(items.size())); };
+    const auto placeIn = [&](const auto& items) -> std::size_t {
+        return random.Range(0, static_cast<int>(items.size()));
+    };
     int refused = 0;
     constexpr int Rounds = 3000;
     for (int round = 0; round < Rounds; ++round) {

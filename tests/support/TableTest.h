@@ -4,6 +4,7 @@
 #include "game/figures/Figure.h"
 #include "game/flow/EventsManager.h"
 #include "game/flow/MoneyData.h"
+#include "game/levels/EnemySpawner.h"
 #include "game/paths/MyPath.h"
 #include "game/table/TableController.h"
 #include "game/table/TableSensor.h"
@@ -25,6 +26,12 @@ protected:
     static engine::Ref<Figure> FigureAt(int position) { return Slot(position).GetFigure(); }
     static int Coins() { return static_cast<int>(game::MoneyData::Amount()); }
 
+    /// Between drags the grid holds route costs on the castle's cells, so it cannot tell.
+    static bool IsCastle(Vec2i cell) {
+        const Vec2i offset = cell - game::EnemySpawner::CurrentLevel().AimIndex;
+        return offset.x >= 0 && offset.x < 2 && offset.y >= 0 && offset.y < 2;
+    }
+
     /// Where the figure fits without merging.
     static Vec2i FreeCell(Figure& figure) {
         const Vec2i size = game::BorderManager::BoardSize();
@@ -32,7 +39,8 @@ protected:
             for (int column = 1; column <= size.x; ++column) {
                 const Vec2i cell{column, row};
                 const auto& area = figure.GetArea();
-                if (game::MyPath::IsInside(cell, area) && game::MyPath::CanPlaceBrick(cell, area)) return cell;
+                const auto onCastle = [&](Vec2i brick) { return IsCastle(cell + brick); };
+                if (game::MyPath::CanPlaceBrick(cell, area) && std::ranges::none_of(area, onCastle)) return cell;
             }
         }
         throw std::runtime_error("The board is full");

@@ -67,9 +67,7 @@ void AddCommands(CLI::App& tool, Arguments& a) {
     AddCommand(tool, a, "script", "Runs a file of steps", [&] { return RunScript(a.session, a.path); })
         .add_option("FILE", a.path)
         ->required();
-    AddCommand(tool, a, "check-content", "Validates the assets", [&] {
-        return RunCheckContent(a.session);
-    });
+    AddCommand(tool, a, "check-content", "Validates the assets", [&] { return RunCheckContent(a.session); });
 }
 
 }  // namespace

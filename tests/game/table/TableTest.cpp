@@ -18,7 +18,7 @@ namespace {
 using testing::ElementsAre;
 using testing_support::TableTest;
 
-constexpr int PlainLevel = 9;
+constexpr int PlainLevel = 12;
 
 NextItemHolder& Holder() {
     return *NextItemHolder::Instance;
@@ -60,6 +60,17 @@ TEST_F(TableTest, APlacementShiftsTheRowAndBringsTheNextFigureInWithoutAJump) {
     EXPECT_TRUE(FigureAt(0)->IsWithCoin);
     EXPECT_TRUE(FigureAt(1)->IsUnlocked());
     EXPECT_EQ(Holder().HeldFigure()->LEVEL, 2);
+}
+
+TEST_F(TableTest, TheRowNearestToTheTableTakesEveryKindOfFigure) {
+    for (const int level : {6, 12, 41}) {
+        for (int id = 1; id <= 13; ++id) {
+            StartLevel(level);
+            Stock({id});
+            EXPECT_FALSE(Place(0)->IsOnTable) << "level " << level << ", ID " << id;
+            session.Quit();
+        }
+    }
 }
 
 TEST_F(TableTest, APlacementDuringAHandOverLeavesNoGap) {
