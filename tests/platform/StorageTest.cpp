@@ -85,6 +85,24 @@ TEST_F(StorageTest, DamagedStoresAreMovedAsideAndNeverOverwritten) {
     EXPECT_EQ(fs::file_size(folder.Path() / "settings.db.damaged-2"), 22u);
 }
 
+TEST_F(StorageTest, AStoreThatCouldNotBeReadIsNotOverwrittenOnceItCanBeOpenedAgain) {
+    Run([](World&) { settings::SetInt("Level", 40); });
+    {
+        SqliteStorage storage(folder.Path());
+        rlimit usual;
+        getrlimit(RLIMIT_NOFILE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+        const StoredValues loaded = storage.Load();
+        setrlimit(RLIMIT_NOFILE, &usual);
+        ASSERT_TRUE(loaded.empty());
+        storage.Commit({{"Level", 1}});
+    }
+    ASSERT_TRUE(fs::exists(folder.Path() / "settings.db.damaged-1"));
+    fs::rename(folder.Path() / "settings.db.damaged-1", folder.Path() / "settings.db");
+    EXPECT_EQ(Stored(), (StoredValues{{"Level", 40}}));
+}
+
 TEST_F(StorageTest, ASecondCopyIsTurnedAway) {
     Run([&](World&) { EXPECT_THROW(SqliteStorage second(folder.Path()), std::runtime_error); });
 }

@@ -90,12 +90,7 @@ private:
     /// Every booster is still locked, and the lessons' texts need the room.
     Object& BoosterBar() const { return _parts.boosters[0]->GetObject().GetInParent<Canvas>()->GetObject(); }
 
-    /// Keeps the settings shut for as long as it is shown.
-    Object& NewScreen() const {
-        Object& screen = LessonScreen(Panel(), "Lesson");
-        Cover(screen, *_parts.settingsButton);
-        return screen;
-    }
+    Object& NewScreen() const { return LessonScreen(Panel(), "Lesson"); }
 
     Object& Hint(const Speech& speech) const {
         Object& screen = NewScreen();

@@ -123,11 +123,10 @@ void AddBoosterLesson(Director& director, Cue cue, Booster& booster, const Speec
     lit.OnClick.Add(&director, close);
 }
 
-/// A bubble over the boosters. It puts them and the settings out of reach.
+/// A bubble over the boosters, which it puts out of reach.
 Object& AddHint(Director& director, const Speech& speech) {
     Object& screen = LessonScreen(*director.tutorialPanel, "Hint");
     Blocker(screen, "Blocker", At(Bottom, {0, 140}, {1080, 280}));
-    Cover(screen, *director.settingsBtn);
     Say(screen, speech, Bottom, {0, 150});
     return screen;
 }

@@ -2,6 +2,7 @@
 #include "content/ui/LessonKit.h"
 #include "game/boosters/Booster.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialWidgets.h"
 #include "services/tutorial/CutOutMask.h"
 #include "services/tutorial/FadeFocus.h"
 
@@ -36,6 +37,7 @@ void HandOverControls(TutorialManager& director, const GameSceneParts& parts) {
     director.cannonBoost = booster(BoosterType::CannonBoost);
     director.freeze = booster(BoosterType::Freeze);
     director.settingsBtn = director.settingsBtn2 = parts.settingsButton;
+    parts.settingsButton->GetObject().Add<ShutDuringLessons>();
     director.battleBTNRect = RectTransform::Of(*parts.battleButton);
     director.rerollBTN = parts.rerollButton->Get<Button>();
     director.rerollBTNRect = RectTransform::Of(*parts.rerollButton);

@@ -69,12 +69,14 @@ Image& AddHand(Object& panel) {
         .Add<Animator>(std::make_shared<const AnimatorController>(AnimatorController{
             .states = {{"Point", {}}, {"Tap", tap}},
             .transitions = {{"Point", "Tap", When::True, "tap"}, {"Tap", "Point", When::False, "tap"}}}));
+    hand.GetObject().Add<LessonPart>();
     return hand;
 }
 
 Object& LessonScreen(Object& tutorialPanel, std::string name) {
     Object& screen = Hidden(Node(tutorialPanel, std::move(name)));
     screen.SetAsFirstSibling();  // Under the hand.
+    screen.Add<LessonPart>();
     return screen;
 }
 
@@ -105,13 +107,6 @@ Object& Blocker(Object& parent, std::string name, const Box& box) {
     Image& sheet = Picture(parent, std::move(name), box, {}, Transparent);
     sheet.raycastTarget = true;
     return sheet.GetObject();
-}
-
-void Cover(Object& screen, Button& iconButton) {
-    Object& cover = Blocker(screen, "Cover", At(Center, {}, Vec2(theme::IconButtonSize + 4)));
-    auto& follower = cover.Add<MaskPos>();
-    follower.self = RectTransform::Of(cover);
-    follower._aimRect = iconButton.GetRect();
 }
 
 Object& TargetMarker(Object& parent, const std::vector<Vec2i>& shape, Vec2i startCell) {

@@ -31,8 +31,6 @@ Object& Say(Object& screen, const Speech& speech, Image& aim, Tail tail);
 Button& TapToContinue(Object& screen, Object& bubble);
 /// Takes the finger, and does nothing with it.
 Object& Blocker(Object& parent, std::string name, const Box& box = Fill());
-/// Keeps the finger off a round button of the HUD for as long as the screen is shown.
-void Cover(Object& screen, Button& iconButton);
 
 /// A hidden mark on the board's cells that a figure of that shape covers from `startCell`.
 Object& TargetMarker(Object& parent, const std::vector<Vec2i>& shape, Vec2i startCell);

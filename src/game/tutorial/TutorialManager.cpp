@@ -22,8 +22,7 @@ void TutorialManager::OnCreate() {
     const int level = LevelData::Level();
     if (std::ranges::count(std::array{10, 15, 20, 25, 30, 40}, level) > 0) {
         tableSensor->SetActive(false);
-        tween::DelayedCall(
-            this, 0.9f, [this] { tableSensor->SetActive(true); }, Clock::Unscaled);
+        After(0.9f, [this] { tableSensor->SetActive(true); });
     }
     if (level == 13 || level == 18) EventsManager::OnWaveStart.Add(this, [this] { isWaveStarted = true; });
 }

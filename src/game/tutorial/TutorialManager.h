@@ -105,8 +105,7 @@ public:
     void StartPoint();
     /// Strokes from `figureMerge` to `endPoint`, after a moment.
     void StartHandAnimation();
-    /// Strokes from `figure` to `endPoint`, after that many unscaled seconds and once the figure is at rest.
-    void ShowHandAfter(float seconds) { ShowHandAfter(seconds, figure); }
+    /// Strokes from that figure to `endPoint`, after that many unscaled seconds and once the figure is at rest.
     void ShowHandAfter(float seconds, Ref<Figure> from);
     /// Strokes from `startPoint` to `endPoint`, from now on.
     void StartHandLoop();
@@ -256,7 +255,7 @@ private:
     void StartLaterLesson(int level);
     static bool AreMainSlotsEmpty();
 
-    // What the first three levels share (TutorialManagerDrag.cpp)
+    // What the lessons share (TutorialManagerDrag.cpp)
 
     Tween After(float seconds, Tween::Action action, Clock clock = Clock::Unscaled);
     /// Brings the battle button up from below the screen.
@@ -330,7 +329,6 @@ private:
     void ShowPlacement(const PlacementLesson& lesson);
     void OnPlacementDrag(const PlacementLesson& lesson);
     void CheckPlacement(const PlacementLesson& lesson);
-    bool IsPlaced(const PlacementLesson& lesson) const;
     void OffTut13() { OnPlacementDrag(MineLesson); }
     void OffTut15() { OnPlacementDrag(FireLesson); }
     void OffTut20() { OnPlacementDrag(PoisonLesson); }

@@ -24,13 +24,6 @@ constexpr int MainSlots = 3;
 /// Unscaled seconds into the wave.
 constexpr float SpeedLessonDelay = 2.5f;
 
-void OpenMainSlots(bool open) {
-    for (int index = 0; index < MainSlots; ++index) {
-        const Ref<TableSensor> slot = TableController::Instance->AllSensors().at(index);
-        open ? slot->EnableTableSensor() : slot->DisableTableSensor();
-    }
-}
-
 bool HoldsLevel2Figure(Ref<TableSensor> slot) {
     return !slot->IsEmpty && slot->GetFigure() && slot->GetFigure()->Level() == 2;
 }
@@ -46,10 +39,11 @@ void CountBoosterLesson() {
 void TutorialManager::ShowNextItemLevel4() {
     ShowTableControls(false);
     tutorialPanel->SetActive(true);
-    tween::DelayedCall(this, 0.075f, [this] {
+    const auto explain = [this] {
         tutorial2Texts.at(cues::NextItem.text)->SetActive(true);
         DimAround(cues::NextItem.aim);
-    });
+    };
+    After(0.075f, explain, Clock::Engine);
 }
 
 void TutorialManager::NextItemShown() {
@@ -60,7 +54,7 @@ void TutorialManager::NextItemShown() {
 }
 
 void TutorialManager::ShowTableControls(bool shown) {
-    OpenMainSlots(shown);
+    OpenSlots(shown, shown, shown);
     battleBTN->GetObject().SetActive(shown);
     for (const Ref<Object>& object : Grid) object->SetActive(shown);
 }

@@ -34,11 +34,10 @@ void TutorialManager::StartPoint() {
 
 void TutorialManager::StartHandAnimation() {
     tween.Kill();
-    const auto start = [this] {
+    tween = After(0.3f, [this] {
         StartPoint();
         StartHandLoop();
-    };
-    tween = tween::DelayedCall(this, 0.3f, start, Clock::Unscaled);
+    });
 }
 
 void TutorialManager::ShowHandAfter(float seconds, Ref<Figure> from) {
@@ -52,7 +51,7 @@ void TutorialManager::ShowHandAfter(float seconds, Ref<Figure> from) {
         startPoint = GrabPoint(*from);
         StartHandLoop();
     };
-    tween = tween::DelayedCall(this, seconds, start, Clock::Unscaled);
+    tween = After(seconds, start);
 }
 
 void TutorialManager::StartHandLoop() {

@@ -3,7 +3,6 @@
 #include "game/board/Utils.h"
 #include "game/figures/Figure.h"
 #include "game/flow/EventsManager.h"
-#include "game/paths/MyPath.h"
 #include "game/table/TableController.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/GamePlayPanelUI.h"
@@ -13,13 +12,10 @@ namespace game {
 
 /// Shows a special cell, then has the player put one figure where it makes use of that cell.
 struct TutorialManager::PlacementLesson {
-    using Step = void (TutorialManager::*)();
-
     int kind;  ///< The figure's template index.
     Cue cue;
     Vec2i specialCell;
     Ref<Object> TutorialManager::*marker;
-    Vec2i startCell;
     float extraHandDelay;  ///< Seconds on top of `delayTime`.
     Step secondStep, show, dragStarted, dropCheck;
 };
@@ -28,15 +24,15 @@ using Director = TutorialManager;
 
 // clang-format off
 const Director::PlacementLesson
-    Director::MineLesson{1, cues::Mine, {3, 5}, &Director::showArea13, {3, 6}, 0.1f,
+    Director::MineLesson{1, cues::Mine, {3, 5}, &Director::showArea13, 0.1f,
         &Director::Tutorial13Step2, &Director::Tut13, &Director::OffTut13, &Director::OffTutorial13},
-    Director::FireLesson{1, cues::Fire, {4, 2}, &Director::showArea15, {4, 1}, 0,
+    Director::FireLesson{1, cues::Fire, {4, 2}, &Director::showArea15, 0,
         &Director::Tutorial15Step2, &Director::Tut15, &Director::OffTut15, &Director::OffTutorial15},
-    Director::PoisonLesson{1, cues::Poison, {5, 10}, &Director::showArea20, {5, 9}, 0,
+    Director::PoisonLesson{1, cues::Poison, {5, 10}, &Director::showArea20, 0,
         &Director::Tutorial20Step2, &Director::Tut20, &Director::OffTut20, &Director::OffTutorial20},
-    Director::SlowLesson{1, cues::Slow, {5, 4}, &Director::showArea30, {6, 3}, 0.1f,
+    Director::SlowLesson{1, cues::Slow, {5, 4}, &Director::showArea30, 0.1f,
         &Director::Tutorial30Step2, &Director::Tut30, &Director::OffTut30, &Director::OffTutorial30},
-    Director::SpikeLesson{7, cues::Spike, {6, 5}, &Director::showAreaSpike, {1, 3}, 0,
+    Director::SpikeLesson{7, cues::Spike, {6, 5}, &Director::showAreaSpike, 0,
         &Director::TutorialSpikeStep2, &Director::TutSpike, &Director::OffTutSpike, &Director::OffTutorialSpike};
 // clang-format on
 
@@ -66,42 +62,20 @@ void TutorialManager::AskForPlacement(const PlacementLesson& lesson) {
 }
 
 void TutorialManager::ShowPlacement(const PlacementLesson& lesson) {
-    if (!IsPlaced(lesson)) {
-        endPoint = DropPoint(*figure, lesson.startCell);
-        EventsManager::OnFigureDragStart.Add(this, lesson.dragStarted);
-        EventsManager::OnAddFigureToGrid.Remove(this, lesson.dropCheck);
-        EventsManager::OnAddFigureToGrid.Add(this, lesson.dropCheck);
-        ShowHandAfter(delayTime + lesson.extraHandDelay);
-    }
-    EventsManager::OnAddFigureToGrid.Remove(this, lesson.show);
-    EventsManager::OnTableChange.Remove(this, lesson.show);
+    ShowDrag(figure, this->*lesson.marker, delayTime + lesson.extraHandDelay, lesson.dragStarted);
 }
 
 void TutorialManager::OnPlacementDrag(const PlacementLesson& lesson) {
-    EventsManager::OnFigureDragStart.Remove(this, lesson.dragStarted);
-    EventsManager::OnAddFigureToGrid.Add(this, lesson.show);
-    EventsManager::OnTableChange.Add(this, lesson.show);
-    StopHandAnimation();
+    AwaitDrop(lesson.dragStarted, lesson.dropCheck);
 }
 
 void TutorialManager::CheckPlacement(const PlacementLesson& lesson) {
-    if (!IsPlaced(lesson)) return;
-    (this->*lesson.marker)->SetActive(false);
+    if (!CheckDrop(figure, this->*lesson.marker, lesson.dropCheck, lesson.show)) return;
     placementHint->SetActive(false);
-    EventsManager::OnAddFigureToGrid.Remove(this, lesson.dropCheck);
     GamePlayPanelUI::Instance->CanHandleBattleBtnOff();
     TableController::Instance->SetCanRotate(true);
-    StopHandAnimation();
-    figure->DisableColliders();
     EventsManager::OnWaveEnd.Add(figure, &Figure::EnableColliders);
-    tutorialPanel->SetActive(false);
-}
-
-bool TutorialManager::IsPlaced(const PlacementLesson& lesson) const {
-    const Figure& dealt = *figure;
-    return dealt.RotationAngle() == 0 && std::ranges::all_of(dealt.GetArea(), [&](Vec2i offset) {
-               return MyPath::_figuresOnGrid[lesson.startCell + offset] == figure;
-           });
+    CloseTutorialPanel();
 }
 
 // Explanations

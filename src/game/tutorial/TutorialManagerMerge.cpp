@@ -61,6 +61,7 @@ void TutorialManager::Tutorial2Step2() {
     EventsManager::OnFigureDragStart.Add(this, &TutorialManager::RemoveMergeInfoFromFigure);
     EventsManager::OnFigureDragStart.Add(this, &TutorialManager::StopHandAnimation);
     EventsManager::OnAddFigureToTable.Add(this, &TutorialManager::StartHandAnimation);
+    EventsManager::OnAddFigureToGrid.Add(this, &TutorialManager::StartHandAnimation);
 }
 
 void TutorialManager::RemoveMergeInfoFromFigure() {
@@ -90,7 +91,9 @@ void TutorialManager::PointAtNextMerge() {
     OpenSlots(false, false, false);
     // Once the slots have closed up.
     After(0.35f, [this] {
-        const TableController::Figures onTable = TableController::Instance->GetFiguresOnTable();
+        TableController::Figures onTable = TableController::Instance->GetFiguresOnTable();
+        // The player may have taken the free block back from the board.
+        std::erase_if(onTable, [this](Ref<Figure> other) { return other->ID != figure->ID; });
         const auto twin = std::ranges::find(onTable, figure->Level(), [](Ref<Figure> other) { return other->Level(); });
         const bool intoBoard = twin != onTable.end();
         figureMerge = intoBoard ? *twin : onTable.at(0);
@@ -103,6 +106,7 @@ void TutorialManager::PointAtNextMerge() {
 void TutorialManager::OnCompleteMerge() {
     EventsManager::OnFigureLevelUp.Remove(this, &TutorialManager::OnCompleteMerge);
     EventsManager::OnAddFigureToTable.Remove(this, &TutorialManager::StartHandAnimation);
+    EventsManager::OnAddFigureToGrid.Remove(this, &TutorialManager::StartHandAnimation);
     EventsManager::OnFigureDragStart.Remove(this, &TutorialManager::StopHandAnimation);
     StopHandAnimation();
     OpenSlots(true, true, true);

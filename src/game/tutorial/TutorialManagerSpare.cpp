@@ -34,21 +34,19 @@ void TutorialManager::Add() {
     EventsManager::OnFigureLevelUp.Add(this, &TutorialManager::Check);
     EventsManager::OnFigureLevelUp.Add(this, &TutorialManager::MergeLevel2Blocks);
     tutorialPanel->SetActive(true);
-    const auto showText = [this] {
+    After(0.38f, [this] {
         GamePlayPanelUI::Instance->BattleBtnOff(false);
         tutorial1Texts.at(MergeText)->SetActive(true);
-    };
-    tween::DelayedCall(this, 0.38f, showText, Clock::Unscaled);
+    });
 }
 
 void TutorialManager::MergeLevel2Blocks() {
-    const auto hintAtPair = [this] {
+    After(0.25f, [this] {
         const std::vector<Ref<Figure>> blocks = MyPath::GetLevel2BlocksForTut();
         if (blocks.size() != 2) return;
         for (const Ref<Figure>& block : blocks) block->Cannon()->MergeInfo();
         EventsManager::OnFigureLevelUp.Remove(this, &TutorialManager::MergeLevel2Blocks);
-    };
-    tween::DelayedCall(this, 0.25f, hintAtPair, Clock::Unscaled);
+    });
 }
 
 void TutorialManager::Check3() {

@@ -32,6 +32,14 @@ void TutorialButtonClick::HandlePointerDown(const PointerEvent&) {
     if (button->IsEnabled()) button->OnClick.Invoke();
 }
 
+void ShutDuringLessons::OnCreate() {
+    _group = GetObject().Add<CanvasGroup>();
+}
+
+void ShutDuringLessons::LateUpdate() {
+    _group->interactable = LessonPart::All().Count() == 0;
+}
+
 void TargetArea::OnEnable() {
     GetObject().SetPosition(Utils::PathToWorldPoint(startCell));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerHandlers.h"
 #include "services/Prelude.h"
 
@@ -42,6 +43,18 @@ private:
 
 /// Marks an object; it does nothing.
 class TutorialTest : public Component {};
+
+/// Marks what only a lesson shows: one of its screens, or its hand.
+class LessonPart : public Listed<LessonPart> {};
+
+/// Keeps the controls of its object deaf while any `LessonPart` is shown.
+class ShutDuringLessons : public Component {
+private:
+    void OnCreate() override;
+    void LateUpdate() override;
+
+    Ref<CanvasGroup> _group;
+};
 
 /// Lays its object on a cell of the board whenever it is shown.
 class TargetArea : public Component {

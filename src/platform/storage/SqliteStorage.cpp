@@ -138,13 +138,14 @@ StoredValues SqliteStorage::Load() {
     } catch (const SqliteError& error) {
         _database.reset();
         log::Error("Cannot open {}: {}", _file.string(), error.what());
-        if (!error.IsDamage()) return LoadWithoutWriting();
+        if (const auto values = error.IsDamage() ? std::nullopt : LoadWithoutWriting()) return *values;
+        // Also after a passing fault: the game now starts afresh, and would write its first level over the progress.
         MoveAside();
         return {};
     }
 }
 
-StoredValues SqliteStorage::LoadWithoutWriting() const {
+std::optional<StoredValues> SqliteStorage::LoadWithoutWriting() const {
     // The first form also sees the write-ahead log of a killed game, but only works when there is one.
     for (const char* options : {"vfs=unix-none", "immutable=1"}) {
         try {
@@ -153,7 +154,7 @@ StoredValues SqliteStorage::LoadWithoutWriting() const {
         } catch (const SqliteError&) {
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 void SqliteStorage::MoveAside() {

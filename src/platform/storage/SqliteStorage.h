@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/storage/Storage.h"
 
@@ -11,8 +12,8 @@ namespace platform {
 
 /// The stored settings as one key-value table, "settings.db" in the save folder.
 ///
-/// A damaged store is moved aside, never overwritten. A folder that cannot be written is no reason not to play: what
-/// can be read is loaded, and commits fail until it can be written again.
+/// A store that cannot be read is moved aside, never overwritten. A folder that cannot be written is no reason not to
+/// play: what can be read is loaded, and commits fail until it can be written again.
 class SqliteStorage : public engine::IStorage {
 public:
     /// Throws `std::runtime_error` when another copy of the game is using the folder.
@@ -27,7 +28,7 @@ private:
 
     void LockFolder();
     sqlite3& Writable();
-    engine::StoredValues LoadWithoutWriting() const;
+    std::optional<engine::StoredValues> LoadWithoutWriting() const;
     void MoveAside();
 
     std::filesystem::path _folder;

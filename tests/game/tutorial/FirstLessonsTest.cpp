@@ -105,6 +105,46 @@ TEST_F(FirstLessonsTest, MergingIntoTheOtherTwinOnTheTableStillEndsTheLesson) {
             expect controls has Battle)");
 }
 
+TEST_F(FirstLessonsTest, TheSettingsAreShutAlsoWhereOnlyTheHandTeaches) {
+    StartLevel(3);
+    Play(R"(expect controls lacks Settings
+            tap slot:1
+            wait 1.5
+            expect controls lacks Settings
+            follow
+            expect controls has Settings)");
+}
+
+TEST_F(FirstLessonsTest, MovingTheFreeBlockAboutDoesNotLoseTheMergeLessonsHand) {
+    session.Set("BTN", 1);
+    StartLevel(3);
+    Play("follow");
+    const Ref<Figure> spare = TutorialManager::Instance->dragFigure3;
+    playtest::DropOn(session, *spare, {5, 5});
+    Play("wait 1\nexpect figures.count == 3\ntap Battle\nuntil wave == 2\nwait 1.5");
+    for (int merge = 0; merge < 3; ++merge) {
+        playtest::DropOn(session, *spare, {5, 6 - merge % 2});
+        session.Wait(1.5f);
+        ASSERT_TRUE(playtest::FollowHand(session)) << "Merge " << merge;
+        session.Wait(1.5f);
+    }
+    Play("expect table.count == 0\nexpect controls has Battle");
+}
+
+TEST_F(FirstLessonsTest, TheFreeBlockTakenBackToTheTableIsNoMergePartner) {
+    session.Set("BTN", 1);
+    StartLevel(3);
+    Play("follow");
+    const Ref<Figure> spare = TutorialManager::Instance->dragFigure3;
+    playtest::DropOn(session, *spare, {5, 5});
+    Play("wait 1\ntap Battle\nuntil wave == 2\nwait 1.5");
+    ASSERT_TRUE(playtest::FollowHand(session));
+    playtest::DropOn(session, *spare, {3, -5});
+    session.Wait(1.5f);
+    ASSERT_TRUE(spare->IsOnTable);
+    Play("follow\nexpect table.count == 1\nexpect controls has Battle");
+}
+
 TEST_F(FirstLessonsTest, TheSquareLessonWhichNoLevelStartsEndsWithTheSquare) {
     ReachMergeLesson();
     Play("follow");
