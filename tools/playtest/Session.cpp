@@ -127,7 +127,7 @@ void Session::Drag(Vec2 from, Vec2 to) {
 
 void Session::PressKey(Key key) {
     input::QueueKey(key);
-    Step();
+    Step(2);  // The battle key acts in the step after its press.
 }
 
 void Session::SetClipboard(std::string text) {

@@ -119,11 +119,4 @@ bool EnemyCannon::CanShoot(Vec2i cell) const {
     return FlatDistance(Utils::PathToWorldPoint(cell), GetObject().Position()) <= Reach();
 }
 
-void EnemyCannonAttackHandler::OnCreate() {
-    GetObject().Get<Animator>()->OnClipEvent.Add(this, [this](const std::string& name) {
-        if (name == "Attack") Attack();
-        if (name == "FireAnim") FireAnim();
-    });
-}
-
 }  // namespace game

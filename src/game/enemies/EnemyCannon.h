@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/levels/LevelInfo.h"
+#include "game/towers/AttackHandler.h"
 #include "game/towers/CannonState.h"
 #include "services/Prelude.h"
 
@@ -65,17 +66,9 @@ private:
     Stock _stockOnWaveStart;
 };
 
-/// Sits beside the cannon's animator and passes its clip events "Attack" and "FireAnim" on.
-class EnemyCannonAttackHandler : public Component {
+class EnemyCannonAttackHandler : public AttackHandler {
 public:
     Ref<EnemyCannon> cannon;
-    Event<> _onAttack;
-
-    void Attack() { _onAttack.Invoke(); }
-    void FireAnim() {}
-
-private:
-    void OnCreate() override;
 };
 
 }  // namespace game

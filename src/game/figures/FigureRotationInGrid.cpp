@@ -127,14 +127,14 @@ void FigureRotationInGrid::ShowWrongPlace(Vec2i cell) {
 // Turning back
 
 void FigureRotationInGrid::LateUpdate() {
-    // A wave counts as a touch, since the key starts one without any. A floating figure would be missing from the save.
-    const bool inWave = _figure->IsWaveStartded;
+    // The battle key counts as a touch. A floating figure would be missing from the wave's route and from the save.
+    const bool byKey = input::KeyPressed(Key::Space);
     if (_isRotating && _isNextWrongRotation && !_tappedWhileRotating) {
-        if (!input::PointerHeld() && !inWave) return;
+        if (!input::PointerHeld() && !byKey) return;
         // The touch may start a wave or grab another figure, so the grid must not wait for the animation.
         _tappedWhileRotating = true;
         ReturnPreviousArea();
-    } else if (_hasWrongRotation && !_figure->IsSelected && (input::PointerPressed() || (inWave && !_isRotating))) {
+    } else if (_hasWrongRotation && !_figure->IsSelected && (input::PointerPressed() || byKey)) {
         if (_tappedWhileRotating) ClearGridPlace();
         RotateBackAndPlace();
     }

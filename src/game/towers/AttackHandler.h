@@ -6,7 +6,7 @@ namespace game {
 
 class Cannon;
 
-/// Sits beside a tower's animator and passes on the shot event of its attack clip.
+/// Sits beside the animator of a tower or an enemy cannon, and passes on the shot event of its attack clip.
 class AttackHandler : public Component {
 public:
     static constexpr const char* ShotEvent = "Attack";

@@ -5,6 +5,7 @@
 #include "game/towers/TeslaModule.h"
 #include "game/towers/TeslaParticlePool.h"
 #include "services/sound/Sounds.h"
+#include "services/time/GameTimeTween.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,7 @@ float TeslaProjectile::Speed() {
 
 void TeslaProjectile::After(float seconds, std::function<void()> action) {
     const auto keepAliveAndCall = [self = shared_from_this(), action = std::move(action)] { action(); };
-    tween::DelayedCall(TeslaParticlePool::Instance, seconds / Speed(), keepAliveAndCall, Clock::Manual);
+    GameTimeTween::DelayedCall(TeslaParticlePool::Instance, seconds / Speed(), keepAliveAndCall);
 }
 
 void TeslaProjectile::StartAttack(Ref<IDamageableEnemy> enemy) {
@@ -51,7 +52,8 @@ void TeslaProjectile::StartAttack(Ref<IDamageableEnemy> enemy) {
     Attack(enemy, FirstBeamLinger);
 }
 
-void TeslaProjectile::Attack(Ref<IDamageableEnemy> target, float timeBeforeHidingLine) {
+void TeslaProjectile::Attack(Ref<IDamageableEnemy> target, float timeBeforeHidingLine,
+                             const std::function<void()>& onGoingToNext) {
     Sounds::Play(SoundTypes::TeslaHit, VolumeLevels::RandomPitch);
     _attackedEnemies.push_back(target);
     const Ref<TeslaParticle> beam = TakeParticle(LineIndex, _fromPoint);
@@ -59,9 +61,9 @@ void TeslaProjectile::Attack(Ref<IDamageableEnemy> target, float timeBeforeHidin
     Follow(target, *beam);
 
     const auto self = shared_from_this();
-    tween::Float(beam, 1, 1, ChainAttackDelay / Speed(), [=](float) { self->Follow(target, *beam); })
-        .SetClock(Clock::Manual)
-        .OnComplete(beam, [=] { self->Arrive(target, beam, timeBeforeHidingLine); });
+    const auto follow = [=](float) { self->Follow(target, *beam); };
+    const auto arrive = [=] { self->Arrive(target, beam, timeBeforeHidingLine, onGoingToNext); };
+    GameTimeTween::Float(beam, 1, 1, ChainAttackDelay / Speed(), follow).OnComplete(beam, arrive);
 }
 
 void TeslaProjectile::Follow(Ref<IDamageableEnemy> target, TeslaParticle& beam) {
@@ -72,12 +74,14 @@ void TeslaProjectile::Follow(Ref<IDamageableEnemy> target, TeslaParticle& beam) 
     beam.Line->positions.at(1) = _lastPoint;
 }
 
-void TeslaProjectile::Arrive(Ref<IDamageableEnemy> target, Ref<TeslaParticle> beam, float timeBeforeHidingLine) {
+void TeslaProjectile::Arrive(Ref<IDamageableEnemy> target, Ref<TeslaParticle> beam, float timeBeforeHidingLine,
+                             const std::function<void()>& onGoingToNext) {
     if (IsAlive(target)) {
         HitEnemy(timeBeforeHidingLine, target, beam);
     } else {
         After(timeBeforeHidingLine, [beam] { beam->Release(); });
     }
+    if (onGoingToNext) onGoingToNext();
     _fromPoint = _lastPoint;
     if (std::ssize(_attackedEnemies) < ChainAttackCount) AttackNearest();
 }

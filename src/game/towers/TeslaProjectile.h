@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,9 +28,11 @@ public:
 private:
     /// The coil's attack speed now, or the last one it had.
     float Speed();
-    void Attack(Ref<IDamageableEnemy> target, float timeBeforeHidingLine);
+    void Attack(Ref<IDamageableEnemy> target, float timeBeforeHidingLine,
+                const std::function<void()>& onGoingToNext = {});
     void Follow(Ref<IDamageableEnemy> target, TeslaParticle& beam);
-    void Arrive(Ref<IDamageableEnemy> target, Ref<TeslaParticle> beam, float timeBeforeHidingLine);
+    void Arrive(Ref<IDamageableEnemy> target, Ref<TeslaParticle> beam, float timeBeforeHidingLine,
+                const std::function<void()>& onGoingToNext);
     void AttackNearest();
     void HitEnemy(float timeBeforeHidingLine, Ref<IDamageableEnemy> enemy, Ref<TeslaParticle> beam);
     /// Calls `action` after that many game seconds at attack speed 1.

@@ -40,7 +40,8 @@ void GamePlayPanelUI::Start() {
 }
 
 void GamePlayPanelUI::Update() {
-    if (input::KeyPressed(Key::Space) && CanPressBattleBtn()) BattleBtn();
+    // A step late, like a tap's release: a floating figure comes down at the press, and the route with it.
+    if (std::exchange(_wasBattleKeyPressed, input::KeyPressed(Key::Space)) && CanPressBattleBtn()) BattleBtn();
     RunSpeedBudget();
 }
 

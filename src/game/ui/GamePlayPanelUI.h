@@ -138,6 +138,7 @@ private:
 
     Ref<Camera> _camera;
     int _coinReward = 0;
+    bool _wasBattleKeyPressed = false;
     float _timer2x = 0;  ///< Seconds of the double-speed budget that are used.
     bool _battleBtnState = false;
     Tween tween;  ///< The spawn button's pulse.

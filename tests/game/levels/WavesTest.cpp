@@ -1,5 +1,10 @@
+#include "game/figures/Figure.h"
 #include "game/flow/LevelData.h"
 #include "game/levels/Difficulty.h"
+#include "game/paths/MyPath.h"
+#include "game/table/TableController.h"
+#include "playtest/FigureTargets.h"
+#include "playtest/Stage.h"
 #include "support/BattleTest.h"
 
 namespace testing_support {
@@ -162,6 +167,36 @@ TEST_F(Waves, ALateSpawnIsSkippedWhenItsRouteIsGone) {
     ASSERT_TRUE(FightWave());
     EXPECT_FALSE(session.Until(EnemiesList::AnyEnemy, 10));
     EXPECT_EQ(Hearts(), 8);
+}
+
+TEST_F(Waves, AWaveStartedByKeyWalksAroundAFigureThatWasFloating) {
+    constexpr int Post = 2;
+    LevelInfo level = Lane(1);
+    level.Obstacles = {{2, 6}};
+    Load(level);
+    session.Wait(2);
+    TableController::Instance->ClearTable();
+    playtest::StandFigure(Figure::SingleCellID, {6, 9});
+    const Ref<Figure> post = playtest::StandFigure(Post, {3, 5});
+    session.Wait(1);
+    session.Tap(playtest::GrabPoint(*post));
+    session.Wait(1);
+    ASSERT_FALSE(MyPath::IsBrickInList(post->GetObject()));
+    // A figure that reaches the table has the route worked out again, now without the post.
+    TableController::Instance->_figurePrefabList.at(0).Instantiate()->ToTable(false, false);
+    TableController::Instance->ClearTable();
+    session.Wait(0.5f);
+
+    session.PressKey(Key::Space);
+    ASSERT_TRUE(session.Until(EnemiesList::AnyEnemy, 5));
+    const Ref<Enemy> enemy = EnemySpawner::enemies.at(0);
+    float nearest = 100;
+    ASSERT_TRUE(session.Until([&] {
+        if (enemy) nearest = std::min(nearest, FlatDistance(enemy->Position(), Utils::PathToWorldPoint({3, 6})));
+        return !enemy;
+    }));
+    EXPECT_GT(nearest, 1);
+    EXPECT_EQ(Hearts(), 9);
 }
 
 }  // namespace

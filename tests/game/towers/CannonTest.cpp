@@ -1,7 +1,11 @@
 #include "engine/render/MeshRenderer.h"
+#include "game/boosters/BoostersManager.h"
+#include "game/figures/BrickFigure.h"
 #include "game/levels/EnemySpawner.h"
+#include "game/table/TableController.h"
 #include "game/towers/BulletPool.h"
 #include "game/towers/Cannon.h"
+#include "game/towers/CannonRangeParticle.h"
 #include "game/towers/RangeFade.h"
 #include "playtest/FigureTargets.h"
 #include "services/time/TimeManager.h"
@@ -116,6 +120,50 @@ TEST_F(CannonTest, RingAndHintFollowTheFingerAndTheWave) {
     session.Wait(0.5f);
     EXPECT_FLOAT_EQ(outline.color.a, dimmed);
     EXPECT_TRUE(cannon.inactiveCannonText->IsActiveSelf());
+}
+
+TEST_F(CannonTest, TheRingOfAnExtraCannonGivenOnTheTableShowsOnceItsFigureIsPlaced) {
+    constexpr int Post = 2;
+    TableController::Instance->ClearTable();
+    figure = playtest::StandFigure(Post, {5, 5});
+    figure->ToTable(false, false);
+    session.Wait(1);
+    const auto bare = std::ranges::find(figure->bricks, false, &BrickFigure::hasCannon);
+    BoostersManager::instance->SpawnCannon(figure, *bare, false);
+    session.Wait(1);
+    const auto ring = (*bare)->GetObject().GetAllInChildren<CannonRangeParticle>(true).at(0);
+    const Material& outline = *ring->particles.at(0)->material;
+    EXPECT_FALSE(ring->GetObject().IsActiveSelf());
+
+    playtest::HoldOver(session, *figure, {5, 5});
+    session.Wait(0.3f);
+    const float full = outline.color.a;
+    EXPECT_TRUE(ring->GetObject().IsActiveSelf());
+    EXPECT_GT(full, 0.5f);
+    session.Release();
+    session.Wait(1);
+    EXPECT_FLOAT_EQ(outline.color.a, full * ring->GetAlpha());
+}
+
+TEST_F(CannonTest, ADummyTargetShuttlesThroughAPauseAndCanBeShotDown) {
+    const Template<DummyTarget> shuttle("Dummy", [](Object& root) {
+        DummyTarget& dummy = root.Add<DummyTarget>();
+        dummy.From = Object::Create("From");
+        dummy.To = Object::Create("To");
+        dummy.To->SetPosition(Right * 2.0f);
+        dummy.Head = root;
+        dummy.Health = 2;
+    });
+    const Ref<DummyTarget> dummy = shuttle.Instantiate();
+    TimeManager::Pause();
+    session.Wait(1.3f);
+    EXPECT_EQ(dummy->Position().x, 2);
+    session.Wait(1.2f);
+    EXPECT_EQ(dummy->Position().x, 0);
+
+    TimeManager::Resume();
+    playtest::StandFigure(Figure::SingleCellID, {6, 6});
+    EXPECT_TRUE(session.Until([&] { return !dummy; }, 10));
 }
 
 }  // namespace
