@@ -1,4 +1,5 @@
 #include "engine/audio/AudioDevice.h"
+#include "engine/scene/World.h"
 #include "game/flow/GameManager.h"
 #include "services/sound/SoundManager.h"
 #include "support/GameTest.h"
@@ -77,6 +78,14 @@ TEST_F(SoundTest, MusicAndEffectsAreSwitchedSeparately) {
     Sounds::Play(SoundTypes::Click, VolumeLevels::Medium);
     EXPECT_TRUE(device.sounds.back().loop);
     EXPECT_EQ(device.Tracks().at(0).mix.gain, 1);
+}
+
+TEST_F(SoundTest, TheMusicIsSilentInTheBackground) {
+    StartLevel(5);
+    World::Current().SetPaused(true);
+    EXPECT_EQ(device.Tracks().at(0).mix.gain, 0);
+    World::Current().SetPaused(false);
+    EXPECT_GT(device.Tracks().at(0).mix.gain, 0);
 }
 
 TEST_F(SoundTest, EverySoundHasAClipAndAnUnknownOneWarnsOnce) {

@@ -35,7 +35,16 @@ bool AudioSource::IsPlaying() const {
     return Device() && Device()->IsPlaying(_voice);
 }
 
-void AudioSource::LateUpdate() {
+void AudioSource::OnApplicationPause(bool paused) {
+    _inBackground = paused;
+    ApplyMix();  // No step runs in the background.
+}
+
+IAudioDevice::Mix AudioSource::CurrentMix() const {
+    return {mute || _inBackground ? 0 : volume * (mixer ? mixer->Gain() : 1), pitch};
+}
+
+void AudioSource::ApplyMix() {
     const IAudioDevice::Mix mix = CurrentMix();
     if (std::exchange(_appliedMix, mix) == mix || !Device()) return;
     Device()->SetMix(_voice, mix);

@@ -8,6 +8,7 @@ namespace engine {
 
 /// A channel of sound: one main clip that can loop and be stopped, and any number of one-shots over it.
 /// Changes to the fields reach what is playing at the end of the step; a one-shot keeps the pitch it began with.
+/// It is silent while the game is in the background.
 class AudioSource : public Component {
 public:
     std::string clip;  ///< An asset path, such as "sounds/click.wav".
@@ -31,13 +32,16 @@ private:
         float pitch;
     };
 
-    void LateUpdate() override;
+    void LateUpdate() override { ApplyMix(); }
+    void OnApplicationPause(bool paused) override;
     void OnDisable() override { Stop(); }
-    IAudioDevice::Mix CurrentMix() const { return {mute ? 0 : volume * (mixer ? mixer->Gain() : 1), pitch}; }
+    IAudioDevice::Mix CurrentMix() const;
+    void ApplyMix();
 
     IAudioDevice::Voice _voice = 0;
     std::vector<OneShot> _oneShots;
     IAudioDevice::Mix _appliedMix;
+    bool _inBackground = false;
 };
 
 }  // namespace engine
