@@ -35,7 +35,7 @@ void CoinAudit::OnCreate() {
 void CoinAudit::LateUpdate() {
     const Books now = Books::Now();
     const bool rerolled = now.rerollPrice != _before.rerollPrice;
-    const int due = SettleLocks(std::exchange(_waveStarted, false) || rerolled);
+    const int due = SettleLocks(std::exchange(_waveStarted, false) || rerolled || Phase() == "battle");
     const int unexplained = _before.coins - now.coins - due;
     const bool paidReroll = rerolled && unexplained == _before.rerollPrice;
     const bool paidRefill = unexplained > 0 && now.boosters == _before.boosters + 1;

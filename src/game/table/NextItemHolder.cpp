@@ -34,10 +34,6 @@ bool IsGap(const TableSensor& slot) {
     return slot.IsOpen() && slot.IsEmpty;
 }
 
-bool IsAnyFigureInHand() {
-    return std::ranges::any_of(AllSlots(), [](Ref<TableSensor> slot) { return slot->IsFigureInHand(); });
-}
-
 void UpdateLayout() {
     SmoothLayoutManager::Instance->ForceUpdateLayout();
 }
@@ -97,7 +93,7 @@ Routine NextItemHolder::DecideMoveLater() {
     co_await Seconds(delay);
     // A figure in flight could not be shifted, which would leave a gap. One picked up meanwhile may come back, and
     // needs its slot and that slot's lock.
-    while (_handingOver || input::PointerHeld() || IsAnyFigureInHand()) co_await NextStep();
+    while (_handingOver || input::PointerHeld() || TableController::Instance->IsAnyFigureInHand()) co_await NextStep();
     delay = 0;
     DecideMove();
 }

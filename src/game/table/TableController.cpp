@@ -53,6 +53,10 @@ TableController::Slots TableController::OpenSensors() const {
     return open;
 }
 
+bool TableController::IsAnyFigureInHand() const {
+    return std::ranges::any_of(_allSensors, [](Ref<TableSensor> slot) { return slot->IsFigureInHand(); });
+}
+
 bool TableController::CanRotate() const {
     return _canRotate && LevelData::Level() > 2;
 }
@@ -112,6 +116,7 @@ Ref<TableSensor> TableController::TryGetFigureSpawnPoint(Ref<Figure> figure) {
     const Slots closed = UITableOrderFixer::GetDeactiveSensors();
     NearestEmptySlot search(figure->GetFigurePosition());
     for (const Ref<TableSensor>& slot : Instance->_allSensors) {
+        if (slot->IsFigureInHand() && slot->GetFigure() != figure) continue;
         if (closed.empty() || slot != closed.back()) search.Offer(slot);
     }
     if (figure->PreviousRewardedSensor) search.Offer(figure->PreviousRewardedSensor);

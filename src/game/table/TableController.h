@@ -41,6 +41,7 @@ public:
     const Slots& FigureSpawnPointsList() const { return _figurSpawnPointsList; }
     /// The active ones of `AllSensors`, empty or not.
     Slots OpenSensors() const;
+    bool IsAnyFigureInHand() const;
     /// Never below level 3.
     bool CanRotate() const;
     void SetCanRotate(bool canRotate) { _canRotate = canRotate; }

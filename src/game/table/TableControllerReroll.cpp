@@ -186,6 +186,8 @@ void TableController::SpawnFiguresFree(bool isTutorial) {
 Routine TableController::DealNewBlock(bool isTutorial) {
     _newBlockPending = true;
     co_await Seconds(0.2f);
+    // A figure picked up meanwhile may come back, and needs its slot.
+    while (IsAnyFigureInHand()) co_await NextStep();
     _newBlockPending = false;
 
     const Ref<TableSensor> slot = SlotForNewBlock();

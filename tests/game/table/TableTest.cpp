@@ -10,6 +10,7 @@
 #include "game/table/RVSensor.h"
 #include "game/ui/EnoughFiguresPanelUI.h"
 #include "playtest/Disorder.h"
+#include "playtest/Targets.h"
 #include "services/local/LocalSuite.h"
 
 namespace game {
@@ -224,6 +225,20 @@ TEST_F(TableTest, AFigureKeepsItsSlotWhileTheVideoForItsMergeRuns) {
     Play("wait 1\ntap VideoClose\nwait 2");
 
     EXPECT_EQ(locked->Sensor()->GetFigure(), locked);
+    EXPECT_THAT(playtest::FindDisorder(), testing::IsEmpty());
+}
+
+TEST_F(TableTest, TheBoostersBlockLeavesTheSlotOfAFigurePickedUpMeanwhile) {
+    StartLevel(PlainLevel, [] { LocalSuite::conditions.refusesVideos = true; });
+    const Ref<Figure> locked = FigureAt(2);  // Beside where the block arrives.
+    Slot(2).RVSensorOn();
+    session.Tap(playtest::TargetPoint("NewBlock"));
+    playtest::HoldOver(session, *locked, FreeCell(*locked));
+    session.Wait(0.5f);
+    session.Release();
+    session.Wait(2);
+
+    EXPECT_EQ(FigureCount(), 4);
     EXPECT_THAT(playtest::FindDisorder(), testing::IsEmpty());
 }
 
