@@ -13,7 +13,6 @@
 #include "game/table/RVSensor.h"
 #include "game/table/TableController.h"
 #include "game/table/TableSensor.h"
-#include "game/tutorial/TutorialWidgets.h"
 #include "playtest/Targets.h"
 
 namespace playtest {
@@ -61,8 +60,7 @@ std::string_view TableFault(const TableSensor& slot) {
     if (!slot.IsOpen()) return slot.IsEmpty ? "" : "a closed slot holds a figure";
     if (!NextFigure()) return {};
     if (slot.IsEmpty) return "a slot is empty while the next figure waits";
-    const bool isLessonShown = LessonPart::All().Count() > 0;
-    return isLessonShown || slot.GetObject().Get<Collider>()->IsEnabled() ? "" : "a slot takes no touches";
+    return slot.GetObject().Get<Collider>()->IsEnabled() ? "" : "a slot takes no touches";
 }
 
 std::vector<Ref<Figure>> VisibleFigures() {

@@ -116,7 +116,6 @@ Ref<TableSensor> TableController::TryGetFigureSpawnPoint(Ref<Figure> figure) {
     const Slots closed = UITableOrderFixer::GetDeactiveSensors();
     NearestEmptySlot search(figure->GetFigurePosition());
     for (const Ref<TableSensor>& slot : Instance->_allSensors) {
-        if (slot->IsFigureInHand() && slot->GetFigure() != figure) continue;
         if (closed.empty() || slot != closed.back()) search.Offer(slot);
     }
     if (figure->PreviousRewardedSensor) search.Offer(figure->PreviousRewardedSensor);
