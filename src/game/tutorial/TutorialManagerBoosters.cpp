@@ -38,8 +38,9 @@ void CountBoosterLesson() {
 
 void TutorialManager::ShowNextItemLevel4() {
     ShowTableControls(false);
-    tutorialPanel->SetActive(true);
     const auto explain = [this] {
+        // Not before: until the dim is up, a tap on the speed button would close the panel and leave no way on.
+        tutorialPanel->SetActive(true);
         tutorial2Texts.at(cues::NextItem.text)->SetActive(true);
         DimAround(cues::NextItem.aim);
     };

@@ -7,6 +7,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "playtest/FigureTargets.h"
 #include "playtest/Hand.h"
+#include "playtest/Targets.h"
 #include "services/time/TimeManager.h"
 #include "services/tutorial/FadeFocus.h"
 #include "support/Finger.h"
@@ -87,6 +88,16 @@ TEST_P(LaterLessons, NextFigureIsShownOnEveryPlayAndDoubleSpeedOnce) {
     TapAnywhere();
     StartBattle();
     Play("wait 3\nexpect speed > 0");
+}
+
+TEST_P(LaterLessons, ATapOnSpeedAsTheNextFigureLessonOpensDoesNotHideItsText) {
+    session.Set("speedTut", 1);
+    session.Set("Level", 4);
+    session.Start();
+    ASSERT_TRUE(session.Until([] { return playtest::IsInLevel() && playtest::ControlPoint("Speed"); }));
+    session.Tap(playtest::TargetPoint("Speed"));
+    Play("wait 1.5\ntap Continue\nwait 0.5");
+    EXPECT_FALSE(IsDimmed());
 }
 
 TEST_P(LaterLessons, DoubleSpeedWaitsForTheSettingsToClose) {
