@@ -68,7 +68,8 @@ Vec3 Slerp(Vec3 from, Vec3 to, float t) {
     if (cosine > 0.99999f) return Lerp(from, to, t);
 
     // Opposite directions have no plane of their own: turn about the vertical, as a walker would.
-    const Vec3 side = cosine < -0.99999f ? glm::cross(AnyPerpendicular(start), start) : Normalized(end - start * cosine);
+    const Vec3 side =
+        cosine < -0.99999f ? glm::cross(AnyPerpendicular(start), start) : Normalized(end - start * cosine);
     const float angle = std::acos(cosine) * t;
     return (start * std::cos(angle) + side * std::sin(angle)) * Lerp(fromLength, toLength, t);
 }
