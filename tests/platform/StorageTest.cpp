@@ -1,6 +1,7 @@
 #include <csignal>
 #include <fstream>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,12 +90,15 @@ TEST_F(StorageTest, AStoreThatCouldNotBeReadIsNotOverwrittenOnceItCanBeOpenedAga
     Run([](World&) { settings::SetInt("Level", 40); });
     {
         SqliteStorage storage(folder.Path());
-        rlimit usual;
-        getrlimit(RLIMIT_NOFILE, &usual);
-        const rlimit none{0, usual.rlim_max};
-        setrlimit(RLIMIT_NOFILE, &none);
+        // For SQLite alone: the sanitizers need descriptors of their own, so a limit on the process would upset them.
+        const auto outOfDescriptors = +[](const char*, int, int) {
+            errno = EMFILE;
+            return -1;
+        };
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(outOfDescriptors));
         const StoredValues loaded = storage.Load();
-        setrlimit(RLIMIT_NOFILE, &usual);
+        files->xSetSystemCall(files, "open", nullptr);
         ASSERT_TRUE(loaded.empty());
         storage.Commit({{"Level", 1}});
     }
