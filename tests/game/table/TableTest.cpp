@@ -352,6 +352,26 @@ TEST_F(TableTest, TheNextFigureOutlastsAWaveThatStartsDuringAHandOverEvenWithout
     }
 }
 
+TEST_F(TableTest, TheBattleKeyDuringAHandOverClearsTheLockedFiguresInsteadOfFreeingThem) {
+    session.Set("BTN", 1);  // The warning of free figures on the table has been seen.
+    StartLevel(PlainLevel);
+    Place(2, 0.1f);
+    std::vector<Ref<Figure>> locked;
+    for (const Ref<TableSensor>& slot : playtest::FilledSlots()) {
+        if (!slot->GetFigure()->IsUnlocked()) locked.push_back(slot->GetFigure());
+    }
+    if (Holder().HeldFigure() && !Holder().HeldFigure()->IsUnlocked()) locked.push_back(Holder().HeldFigure());
+    ASSERT_FALSE(locked.empty());
+    const int coins = Coins();
+
+    Play("key space\nuntil phase == battle within 1");
+    session.Wait(1.2f);
+    for (const Ref<Figure>& figure : locked) {
+        EXPECT_TRUE(!figure || figure->GetObject().IsDestroyPending());
+    }
+    EXPECT_EQ(Coins(), coins);
+}
+
 TEST(NextFigureLevelCalculator, GivesOneLevel2AndOneLevel3ACycle) {
     NextFigureLevelCalculator calculator{};
     std::string levels;
