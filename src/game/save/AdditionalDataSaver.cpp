@@ -14,6 +14,15 @@ constexpr char StepKey[] = "previous_step_data";
 constexpr char CurrentCoinsKey[] = "previous_current_coins";
 constexpr char SpentCoinsKey[] = "previous_spent_coins";
 
+/// As a reader of the log calls it: without namespaces or template arguments.
+std::string ShortName(const std::type_info& type) {
+    if (type == typeid(std::string)) return "string";
+    std::string name = TypeName(type);
+    name.erase(std::min(name.find('<'), name.size()));
+    const std::size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
 bool TrySave(const char* key, const std::any& record) {
     if (const auto* plain = std::any_cast<GameplayData>(&record)) {
         DataSaver::Save(key, *plain);
@@ -28,9 +37,9 @@ bool TrySave(const char* key, const std::any& record) {
 }  // namespace
 
 void AdditionalDataSaver::Save(const std::any& data, const std::any& stepData) const {
-    if (!TrySave(GameplayKey, data)) log::Error("Can't save {} as it was not a GameplayData", TypeName(data.type()));
+    if (!TrySave(GameplayKey, data)) log::Error("Can't save {} as it was not a GameplayData", ShortName(data.type()));
     if (!TrySave(StepKey, stepData)) {
-        log::Error("Can't save step {} as it was not a GameplayData", TypeName(stepData.type()));
+        log::Error("Can't save step {} as it was not a GameplayData", ShortName(stepData.type()));
     }
 }
 

@@ -157,6 +157,9 @@ TEST_F(GameplayRecordsTest, TheStoreKeepsWhatItCanReadAndPassesOverTheRest) {
     step.mechanic_used = {"Mine"};
     store.Save(3, step);
     EXPECT_EQ(TimesLogged("Can't save int as it was not a GameplayData"), 1);
+    store.Save(std::string("far"), Saving());
+    EXPECT_EQ(TimesLogged("Can't save string as it was not a GameplayData"), 1);
+    EXPECT_EQ(TimesLogged("Can't save step Saving as it was not a GameplayData"), 1);
     settings::SetString("previous_gameplay_data", R"({"path_length": "far"})");
     ASSERT_EQ(store.Load().size(), 1u);
     EXPECT_EQ(Json(std::any_cast<StepGameplayData>(store.Load().at("step_data"))), Json(step));
