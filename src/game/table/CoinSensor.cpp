@@ -113,7 +113,8 @@ void CoinSensor::OnPointerDown() {
 }
 
 void CoinSensor::OnPointerDrag() {
-    if (_skip || _handedToSlot || LevelData::Level() < FirstLevelWithDrag || !HasFingerLeft(_clickStartPos)) return;
+    // A press that began over the interface may still become a drag: the slot asks again where the finger is.
+    if (_handedToSlot || LevelData::Level() < FirstLevelWithDrag || !HasFingerLeft(_clickStartPos)) return;
     TableSensor->OnMouseDown();
     TableSensor->DisableTempSensors();
     _handedToSlot = true;
