@@ -103,8 +103,8 @@ void TutorialManager::PointAtNextMerge() {
     });
 }
 
+// It keeps listening: every later merge on this level releases the battle button and closes the panel again.
 void TutorialManager::OnCompleteMerge() {
-    EventsManager::OnFigureLevelUp.Remove(this, &TutorialManager::OnCompleteMerge);
     EventsManager::OnAddFigureToTable.Remove(this, &TutorialManager::StartHandAnimation);
     EventsManager::OnAddFigureToGrid.Remove(this, &TutorialManager::StartHandAnimation);
     EventsManager::OnFigureDragStart.Remove(this, &TutorialManager::StopHandAnimation);
