@@ -86,6 +86,9 @@ TEST_F(UtilitiesTest, Geometry) {
     a.Find("D")->SetLocalPosition({1, 0, 2});
     TransformHelper::SetPositionByChild(a, *a.Find("D"), {10, 0, 10});
     EXPECT_EQ(a.Position(), Vec3(9, 0, 8));
+    TransformHelper::SetPositionByChild(*a.Find("D"), a, {0, 0, 0});
+    EXPECT_EQ(a.Position(), Vec3(0));
+    EXPECT_EQ(a.Find("D")->Position(), Vec3(1, 0, 2));
 
     const Ref<Mark> far = a.Find("D")->Add<Mark>(), near = a.Find("C")->Add<Mark>(), tied = a.Find("B")->Add<Mark>();
     EXPECT_THAT(TransformHelper::GetNearestTargets<Mark>(a, {far, near, tied}), ElementsAre(near, tied, far));

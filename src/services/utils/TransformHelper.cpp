@@ -65,8 +65,11 @@ Object& TransformHelper::GetChild(const Object& transform, int direction) {
 }
 
 void TransformHelper::SetPositionByChild(Object& parent, Object& child, Vec3 position) {
-    parent.SetPosition(parent.Position() + position - child.Position());
-    if (!child.IsChildOf(parent)) child.SetPosition(position);
+    const Vec3 offset = position - child.Position();
+    // Whichever of the two holds the other carries it along, so that neither moves twice.
+    if (child.IsChildOf(parent)) return parent.SetPosition(parent.Position() + offset);
+    if (!parent.IsChildOf(child)) parent.SetPosition(parent.Position() + offset);
+    child.SetPosition(position);
 }
 
 Vec2 TransformHelper::SwitchToRectTransform(const RectTransform& from, const RectTransform& to) {
