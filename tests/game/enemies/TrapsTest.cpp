@@ -33,6 +33,16 @@ TEST_F(Traps, AMinusGateKillsItsNumberAndIsBackForTheNextWave) {
     EXPECT_EQ(GatesList::gatesList.at(0)->amountText->text, "-3");
 }
 
+TEST_F(Traps, AKillingGateThatCountsPastOneNeverPosesAsADoubler) {
+    Load(Lane(1, 2, {Cell(CellType::Gate, {3, 7}, 0.5f)}));
+    Gate& gate = *GatesList::gatesList.at(0);
+    for (const char* label : {"1.5", "2.5"}) {
+        gate.Trigger();
+        EXPECT_EQ(std::tuple(gate.amountText->text, gate.IsMultiplier()), std::tuple(label, false));
+    }
+    EXPECT_TRUE(gate.minusGate->IsActiveSelf());
+}
+
 TEST_F(Traps, EachMultiplierGateDoublesOnceWithHealthyCopies) {
     Load(Lane(1, 2, {Cell(CellType::Gate, {3, 9}, 2), Cell(CellType::Gate, {3, 6}, 1.5f)}));
     const Ref<Enemy> original = FirstEnemy();
