@@ -22,7 +22,8 @@ constexpr float AboveBattleButton = 470;
 /// World units, for a table at full size.
 constexpr float TableFrontEdge = -4.5f;
 constexpr float SlotsHalfWidth = 12.8f;
-constexpr float SlotsAndHolderHalfWidth = 15.2f;
+/// With a margin left of the next figure's stand.
+constexpr float SlotsAndHolderHalfWidth = 15.8f;
 
 FramedView& AddView(Object& group, std::string name) {
     Object& object = group.AddChild(std::move(name));

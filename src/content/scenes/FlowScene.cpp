@@ -10,7 +10,7 @@ void BuildFlow(GameSceneParts& parts) {
     manager.tutorialLevels = {10, 15, 20, 30, 40};
     manager._environmentInfo.resize(GameManager::EnvironmentCount);
     manager.apkVersion = ui::Text(ui::ScreenCanvas("Version", ui::Order::Hud), "VersionText",
-                                  ui::At(ui::Bottom, {0, 18}, {400, 30}), "", 22, White.WithAlpha(0.55f));
+                                  ui::At(ui::Bottom, {0, 18}, {400, 32}), "", 24);
     parts.gameManager = manager;
 }
 

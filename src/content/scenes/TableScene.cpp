@@ -144,6 +144,8 @@ void AddRerollButtons(GameSceneParts& parts, TableController& table) {
     }
     video.button.OnClick.Add(&table, [] { GamePlayPanelUI::Instance->GetFiguresWithRv(); });
 
+    state.paid = paid.object;
+    state.idle = idle.object;
     parts.rerollButton = paid.object;
     parts.rerollOff = state.paidOff = paidOff.object;
     parts.rerollPrice =

@@ -95,9 +95,12 @@ Object& Say(Object& screen, const Speech& speech, Image& aim, Tail tail) {
 
 Button& TapToContinue(Object& screen, Object& bubble) {
     const Ref<PointingBubble> pointer = bubble.Get<PointingBubble>();
-    const Vec2 size{600, 70};
-    const Box place = pointer && pointer->above ? At(Top, {0, 56}, size) : At(Bottom, {0, -56}, size);
-    Pulse(Text(bubble, "Prompt", place, "Tap to continue").GetObject(), 1.08f);
+    const Vec2 size{440, 84};
+    const Box place = pointer && pointer->above ? At(Top, {0, 60}, size) : At(Bottom, {0, -60}, size);
+    // On a dark chip, so that it reads over the rim of the board, the river or the tray alike.
+    Object& chip = Picture(bubble, "Prompt", place, "pill", theme::Ink.WithAlpha(0.7f)).GetObject();
+    Text(chip, "Text", Fill(24, 24, 8, 8), "Tap to continue");
+    Pulse(chip, 1.08f);
     Button& button = TapArea(screen, "Continue");
     screen.Add<TutorialBlackScreen>().btn = button;
     return button;
@@ -112,7 +115,8 @@ Object& Blocker(Object& parent, std::string name, const Box& box) {
 Object& TargetMarker(Object& parent, const std::vector<Vec2i>& shape, Vec2i startCell) {
     Object& marker = Hidden(parent.AddChild("TargetArea"));
     marker.Add<TargetArea>().startCell = startCell;
-    const MaterialPtr material = Material::Overlay();
+    // Drawn over whatever stands in front of the cells, such as the castle's towers.
+    const MaterialPtr material = Material::Make({.lit = false, .blend = Blend::Alpha, .onTop = true});
     for (const Vec2i& cell : shape) {
         Pulse(AddModel(marker, "Tile", MarkerTile(), {2 * cell.x, 0.24f, 2 * cell.y}, material).GetObject(), 0.86f);
     }

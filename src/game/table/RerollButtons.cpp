@@ -31,6 +31,7 @@ void RerollButtons::LateUpdate() {
     const bool vacant = _offered && std::ranges::any_of(TableController::Instance->FigureSpawnPointsList(), isFree);
     _vacantSeconds = vacant ? _vacantSeconds + Time::Delta() : 0;
     video->SetActive(_vacantSeconds > RefillSeconds);
+    idle->SetActive(paid->IsActiveSelf());
 }
 
 }  // namespace game

@@ -6,11 +6,14 @@ namespace game {
 
 /// Offers the two rerolls while the supply stocks the table: not during a wave, and not while a lesson deals the
 /// figures, since a reroll would throw those away. The paid one is covered while the coins fall short; the video one
-/// appears when a main slot stays empty.
+/// appears when a main slot stays empty. The grey stand-in for the video one shows only beside the paid one, so that
+/// it is never the only button lit while a lesson hides the others.
 class RerollButtons : public Component {
 public:
     Ref<Object> buttons;
+    Ref<Object> paid;
     Ref<Object> paidOff;
+    Ref<Object> idle;
     Ref<Object> video;
 
 private:

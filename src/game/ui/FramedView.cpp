@@ -10,17 +10,34 @@ namespace {
 
 /// World units around the cells, for the rim and its doors. Those at the far side stand up into the picture.
 constexpr float SideRoom = 2.4f;
+/// A door on the left or right rim stands out further than the rim.
+constexpr float SideDoorRoom = 4;
 constexpr float NearRoom = 2.5f;
 constexpr float FarRoom = 4.5f;
 constexpr float DistanceToGround = 80;
 
+bool HasSideDoor() {
+    const Vec2 size = EnemySpawner::GetBorderSize();
+    for (const std::vector<Vec2i>& wave : EnemySpawner::Instance->GetLevelStartIndexes()) {
+        for (const Vec2i& door : wave) {
+            if (door.x <= 0 || door.x >= size.x) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+void FramedView::OnEnable() {
+    _sideRoom = HasSideDoor() ? SideDoorRoom : SideRoom;
+    Frame();
+}
 
 void FramedView::Frame() {
     // A cell is 2 wide, so the number of cells is also the half extent.
     const Vec2 halfBoard = EnemySpawner::GetBorderSize();
     const float tableScale = table ? table->WorldScale().x : 0;
-    const float halfWidth = std::max({halfBoard.x + SideRoom, minHalfWidth, tableHalfWidth * tableScale});
+    const float halfWidth = std::max({halfBoard.x + _sideRoom, minHalfWidth, tableHalfWidth * tableScale});
     const float nearZ = table ? table->Position().z + tableFrontEdge * tableScale : -halfBoard.y - NearRoom;
     const float foreshortening = GetObject().UpAxis().z;
     const float height = (halfBoard.y + FarRoom - nearZ) * foreshortening;

@@ -17,9 +17,11 @@ public:
     float spareRoomBelow = 0.5f;  ///< The share of unused height that goes under the scene.
 
 private:
-    void OnEnable() override { Frame(); }
+    void OnEnable() override;
     void Update() override { Frame(); }
     void Frame();
+
+    float _sideRoom = 0;  ///< World units beside the cells.
 };
 
 }  // namespace game
