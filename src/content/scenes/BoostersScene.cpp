@@ -8,6 +8,7 @@
 #include "game/boosters/Booster.h"
 #include "game/table/layout/SHorizontalOrVerticalLayoutGroup.h"
 #include "game/ui/Refusal.h"
+#include "game/ui/WideColumn.h"
 
 namespace content {
 namespace {
@@ -107,11 +108,13 @@ void AddRefillArrival(Booster& booster, const BoosterLook& look, Object& canvas,
         {0, Vec3(0)}, {0.35f, Vec3(1), Ease::OutBack}, {1, Vec3(1)}, {1.3f, Vec3(0.3f)}};
     Image& rays = ui::Picture(canvas, "RefillRays", ui::At(ui::Bottom, stage, {700, 700}), "rays", theme::Yellow);
     booster.rewardPanel = ui::Hidden(rays.GetObject());
+    rays.GetObject().Add<WideColumn>();
     PlayOnShow(
         rays.GetObject(), 1.3f,
         {{"", Channel::Scale, swell}, {"", Channel::Rotation, {{0, Vec3(0)}, {1.3f, {0, 0, -60}, Ease::Linear}}}});
 
     booster._boosterIcon = ui::Hidden(ui::Node(canvas, "RefillPrize", ui::At(ui::Bottom, stage, {360, 360})));
+    booster._boosterIcon->Add<WideColumn>();
     ui::Icon(*booster._boosterIcon, "Icon", ui::Fill(), look.icon);
     PlayOnShow(*booster._boosterIcon, 1.3f,
                {{"Icon", Channel::Scale, swell},
@@ -126,6 +129,7 @@ void AddRefillArrival(Booster& booster, const BoosterLook& look, Object& canvas,
 Booster& AddButton(Object& canvas, BoostersManager& manager, const BoosterLook& look, Vec2 place) {
     const ui::ButtonParts button =
         ui::TileButton(canvas, look.name, ui::At(ui::Bottom, place, Vec2(ButtonSize)), look.icon);
+    button.object.Add<WideColumn>();
     auto& booster = button.object.Add<Booster>();
     booster.boosterType = look.type;
     booster._onClick.Add(&manager, look.effect);
@@ -206,6 +210,9 @@ void BuildBoosters(GameSceneParts& parts) {
     manager.bosterBarBg =
         ui::Picture(canvas, "BarShadow", ui::At(ui::Bottom, {0, RowY - 10}, barSize), {}, Black.WithAlpha(0.25f));
     manager.boostersBar = ui::Picture(canvas, "Bar", ui::At(ui::Bottom, {0, RowY}, barSize), {});
+    // A wide window shows them under the table, beside the board.
+    manager.bosterBarBg->GetObject().Add<WideColumn>();
+    manager.boostersBar->GetObject().Add<WideColumn>();
     AddCountdowns(manager, canvas);
     manager.atkSpeed3xAlert = AddBoostAlert(canvas);
 

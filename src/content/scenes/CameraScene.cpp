@@ -18,6 +18,8 @@ constexpr float TiltDegrees = 55;
 constexpr float TopBarHeight = 190;
 constexpr float AboveBoosters = 250;
 constexpr float AboveBattleButton = 470;
+/// Under the board when the table and its controls stand beside it: the version text.
+constexpr float AboveVersion = 60;
 
 /// World units, for a table at full size.
 constexpr float TableFrontEdge = -4.5f;
@@ -25,27 +27,30 @@ constexpr float SlotsHalfWidth = 12.8f;
 /// With a margin left of the next figure's stand.
 constexpr float SlotsAndHolderHalfWidth = 15.8f;
 
-FramedView& AddView(Object& group, std::string name) {
+FramedView& AddView(Object& group, std::string name, const GameSceneParts& parts) {
     Object& object = group.AddChild(std::move(name));
     object.SetLocalEuler({TiltDegrees, 0, 0});
     object.Add<VirtualCamera>();
     auto& view = object.Add<FramedView>();
     view.topMargin = TopBarHeight;
+    view.tableMount = parts.tableMount;
+    view.sideTable = parts.sideTable;
     return view;
 }
 
-Ref<VirtualCamera> AddPreparationView(Object& group, std::string name, Ref<Object> table, float halfWidth) {
-    FramedView& view = AddView(group, std::move(name));
-    view.table = table;
+Ref<VirtualCamera> AddPreparationView(Object& group, std::string name, const GameSceneParts& parts, float halfWidth) {
+    FramedView& view = AddView(group, std::move(name), parts);
+    view.table = parts.blocksContainer;
     view.tableFrontEdge = TableFrontEdge;
     view.tableHalfWidth = halfWidth;
     view.bottomMargin = AboveBattleButton;
+    view.wideBottomMargin = AboveVersion;
     view.spareRoomBelow = 0.25f;
     return view.GetObject().Get<VirtualCamera>();
 }
 
-Ref<VirtualCamera> AddBattleView(Object& group, std::string name) {
-    FramedView& view = AddView(group, std::move(name));
+Ref<VirtualCamera> AddBattleView(Object& group, std::string name, const GameSceneParts& parts) {
+    FramedView& view = AddView(group, std::move(name), parts);
     view.minHalfWidth = 8;
     view.bottomMargin = AboveBoosters;
     return view.GetObject().Get<VirtualCamera>();
@@ -57,7 +62,7 @@ Object& Group(std::string name, bool active) {
     return group;
 }
 
-void AddViews(CameraManager& rig, Ref<Object> tray) {
+void AddViews(CameraManager& rig, const GameSceneParts& parts) {
     rig.PreparationCamera = Group("PreparationViews", true);
     rig.GameplayCamera = Group("BattleViews", false);
     rig.Level1PreparationCamera = Group("Level1PreparationView", true);
@@ -69,14 +74,14 @@ void AddViews(CameraManager& rig, Ref<Object> tray) {
     const float halfWidth = level <= 3 ? SlotsHalfWidth : SlotsAndHolderHalfWidth;
     // Its lesson moves the slots 3 to the left, which centres them as the manager does on the next two levels.
     if (level == 1) rig.table->SetPosition({0.63f, 0, -17.04f});
-    rig.preperation12x14 = AddPreparationView(*rig.PreparationCamera, "Large", tray, halfWidth);
-    rig.preperation = AddPreparationView(*rig.PreparationCamera, "Normal", tray, halfWidth);
-    rig.preparation_lv1 = AddPreparationView(*rig.Level1PreparationCamera, "View", tray, halfWidth);
-    rig.preparation_lv2 = AddPreparationView(*rig.Level2PreparationCamera, "View", tray, halfWidth);
-    rig.gameplay12x14 = AddBattleView(*rig.GameplayCamera, "Large");
-    rig.gameplay = AddBattleView(*rig.GameplayCamera, "Normal");
-    rig.gameplay_lv1 = AddBattleView(*rig.Level1GameplayCamera, "View");
-    rig.gameplay_lv2 = AddBattleView(*rig.Level2GameplayCamera, "View");
+    rig.preperation12x14 = AddPreparationView(*rig.PreparationCamera, "Large", parts, halfWidth);
+    rig.preperation = AddPreparationView(*rig.PreparationCamera, "Normal", parts, halfWidth);
+    rig.preparation_lv1 = AddPreparationView(*rig.Level1PreparationCamera, "View", parts, halfWidth);
+    rig.preparation_lv2 = AddPreparationView(*rig.Level2PreparationCamera, "View", parts, halfWidth);
+    rig.gameplay12x14 = AddBattleView(*rig.GameplayCamera, "Large", parts);
+    rig.gameplay = AddBattleView(*rig.GameplayCamera, "Normal", parts);
+    rig.gameplay_lv1 = AddBattleView(*rig.Level1GameplayCamera, "View", parts);
+    rig.gameplay_lv2 = AddBattleView(*rig.Level2GameplayCamera, "View", parts);
     rig.preperation->priority = rig.gameplay->priority = 20;
 }
 
@@ -96,7 +101,7 @@ void BuildViews(GameSceneParts& parts) {
     rig.creationOrder = -1;
     rig.table = parts.table;
     rig.Spawner = parts.spawner;
-    AddViews(rig, parts.blocksContainer);
+    AddViews(rig, parts);
 
     auto& director = Object::Create("TutorialManager").Add<TutorialManager>();
     director.camera = parts.cameraBrain;

@@ -27,6 +27,9 @@ void BuildFigureInput(GameSceneParts& parts) {
     root.Add<InputManager>()._offset = {0, 0, -0.5f};
     parts.dragSensor = AddSensor(root, InputManager::SensorLayer, -Reach, Reach);
     parts.tableSensor = AddSensor(root, InputManager::TableLayer, -Reach, TableEdge);
+    parts.sideTable = AddSensor(root, InputManager::TableLayer, -Reach, Reach);
+    parts.sideTable->name = "SideTable";
+    parts.sideTable->SetActive(false);
 }
 
 }  // namespace content

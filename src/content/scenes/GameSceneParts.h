@@ -39,6 +39,8 @@ struct GameSceneParts {
 
     Ref<Object> dragSensor;   ///< The sheet that a dragged figure moves over.
     Ref<Object> tableSensor;  ///< Its part that belongs to the table.
+    Ref<Object> sideTable;    ///< The table's part right of the board, in a wide window.
+    Ref<Object> tableMount;   ///< The parent of `table`; it stays in place until a wide window moves the table.
     Ref<Object> table;
     Ref<Object> tableParent;      ///< Slides out for a wave; at local x = 0 before it.
     Ref<Object> blocksContainer;  ///< The tray and its slots, below `tableParent`.

@@ -15,6 +15,7 @@
 #include "game/ui/Refusal.h"
 #include "game/ui/UITargetPositioner.h"
 #include "game/ui/WaveIndicator.h"
+#include "game/ui/WideColumn.h"
 
 namespace content {
 namespace {
@@ -79,6 +80,7 @@ Object& AddBattleButton(Object& row, GamePlayPanelUI& hud) {
     const ButtonParts battle = TextButton(row, "Battle", At(Bottom, {0, 375}, size), "BATTLE", "icon_swords");
     battle.button.OnClick.Add(&hud, &GamePlayPanelUI::BattleBtn);
     hud._battleBtn = battle.object;
+    battle.object.Add<WideColumn>();
     auto& shine = battle.object.Add<ButtonShine>();
     shine.shineMat = AddShine(battle.object, size);
     hud.hardLevelText = AddHardTag(battle.object, theme::Red);

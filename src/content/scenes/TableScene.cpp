@@ -22,6 +22,7 @@
 #include "game/table/layout/SHorizontalOrVerticalLayoutGroup.h"
 #include "game/ui/GamePlayPanelUI.h"
 #include "game/ui/Refusal.h"
+#include "game/ui/WideColumn.h"
 
 namespace content {
 namespace {
@@ -121,6 +122,7 @@ void AddRerollButtons(GameSceneParts& parts, TableController& table) {
     Object& canvas = ui::ScreenCanvas("Rerolls", ui::Order::Hud);
     auto& state = canvas.Add<RerollButtons>();
     state.buttons = ui::Node(canvas, "Buttons");
+    state.buttons->Add<WideColumn>();
     const auto add = [&](std::string name, float x, ui::Tone tone) {
         auto button =
             ui::TextButton(*state.buttons, std::move(name), ui::At(ui::Bottom, {x, 375}, {270, 130}), "", {}, tone);
@@ -171,7 +173,8 @@ void FitToBoard(GameSceneParts& parts) {
 
 void BuildTable(GameSceneParts& parts) {
     const TableTuning tuning = TableTuning::Load();
-    Object& root = Object::Create("Table");
+    parts.tableMount = Object::Create("TableMount");
+    Object& root = parts.tableMount->AddChild("Table");
     parts.table = root;
     parts.tableParent = root.AddChild("TableParent");
     parts.blocksContainer = parts.tableParent->AddChild("BlocksContainer", Right * RowOffset);

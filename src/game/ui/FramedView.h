@@ -5,21 +5,29 @@
 namespace game {
 
 /// Aims and zooms the `VirtualCamera` on its object so that the board, and the table if it has one, are as large as
-/// the HUD allows, whatever the size of the board and the shape of the screen.
+/// the HUD allows, whatever the size of the board and the shape of the screen. A wide window has the table in a
+/// column right of the board, with its controls under it; the live view puts it there, or back under the board.
 class FramedView : public Component {
 public:
-    Ref<Object> table;            ///< Empty for a view of the board alone.
-    float tableFrontEdge = 0;     ///< Along z from `table`, in its own units.
-    float tableHalfWidth = 0;     ///< In its own units.
-    float minHalfWidth = 0;       ///< World units.
-    float topMargin = 0;          ///< Canvas units that the HUD takes.
-    float bottomMargin = 0;       ///< Canvas units that the buttons take.
+    Ref<Object> table;         ///< Empty for a view of the board alone.
+    Ref<Object> tableMount;    ///< The table's parent, which is moved and scaled to bring the table beside the board.
+    Ref<Object> sideTable;     ///< Takes figures back onto the table right of the board, in a wide window.
+    float tableFrontEdge = 0;  ///< Along z from `table`, in its own units.
+    float tableHalfWidth = 0;  ///< In its own units.
+    float minHalfWidth = 0;    ///< World units.
+    float topMargin = 0;       ///< Canvas units that the HUD takes.
+    float bottomMargin = 0;    ///< Canvas units that the buttons take.
     float spareRoomBelow = 0.5f;  ///< The share of unused height that goes under the scene.
+    float wideBottomMargin = 0;   ///< Canvas units under the board when the table stands beside it.
 
 private:
     void OnEnable() override;
     void Update() override { Frame(); }
     void Frame();
+    void FrameBeside(bool live);
+    void Aim(float centerX, float centerZ, float pixelsPerUnit);
+    void ShowTableBelow();
+    bool IsWide() const;
 
     float _sideRoom = 0;  ///< World units beside the cells.
 };
