@@ -8,6 +8,7 @@
 #include "game/levels/Castle.h"
 #include "game/levels/EnemySpawner.h"
 #include "game/levels/LevelFiles.h"
+#include "game/table/TableController.h"
 #include "game/ui/GamePlayPanelUI.h"
 #include "game/ui/NoPlacePopupManager.h"
 #include "playtest/Commands.h"
@@ -95,6 +96,14 @@ public:
         Take("tower-choice");
     }
 
+    /// The video reroll's figures, which wait above the table's full slots.
+    void Rewards() {
+        Play("set Level 9\nstart\nwait 2.5");
+        TableController::Instance->SpawnFiguresReroll2();
+        Play("wait 1.5");
+        Take("reward-slots");
+    }
+
     void Endings() {
         Play("set Level 6\nstart");
         _player.PlayLevel(1, [] { return IsInLevel() && EnemySpawner::CurrrentWave() == 2; });
@@ -150,7 +159,8 @@ private:
 };
 
 void TakeAll(const SessionOptions& options, const std::filesystem::path& folder, const std::string& device) {
-    for (const auto subject : {&Shoot::Lesson, &Shoot::Towers, &Shoot::Panels, &Shoot::Endings, &Shoot::Menus}) {
+    for (const auto subject :
+         {&Shoot::Lesson, &Shoot::Towers, &Shoot::Panels, &Shoot::Rewards, &Shoot::Endings, &Shoot::Menus}) {
         (Shoot(options, folder, device).*subject)();
     }
     const std::array decades{"meadow", "desert", "snow", "autumn"};

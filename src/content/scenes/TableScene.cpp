@@ -84,8 +84,9 @@ void AddSlots(TableController& table, SmoothLayoutManager& layout, Object& conta
         if (index < MainSlots) table._figurSpawnPointsList.emplace_back(slot);
     }
 
-    Object& rewards = AddRow(canvas, "RewardSlots", {0, 6.3f}).GetObject();
-    rewards.SetLocalScale(0.5f);
+    // Small cards between the tray and the board, clear of both.
+    Object& rewards = AddRow(canvas, "RewardSlots", {0, 6.4f}).GetObject();
+    rewards.SetLocalScale(0.46f);
     for (int index = 0; index < MainSlots; ++index) {
         table._rewardedSpawnPoints.emplace_back(AddSlot(rewards, fmt::format("RewardSlot{}", index)));
     }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float SmallestScale = 0.7f;
 /// From the tray's middle to the board's doors, with room for the reward slots, at full size.
-constexpr float Clearance = 6.2f;
+constexpr float Clearance = 7.4f;
 constexpr float DoorDepth = 1.5f;
 /// The camera manager moves the table back from a large board, by more than this.
 constexpr float LargeBoardAllowance = 2.2f;

@@ -42,7 +42,8 @@ TEST_P(TablePlace, TheSlotsLieCloseBelowTheBoardAndOnTheScreen) {
     for (const Ref<TableSensor>& slot : TableController::Instance->OpenSensors()) {
         const Vec3 farCorner = slot->GetObject().TransformPoint({slot->Rect->LocalRect().Max(), 0});
         EXPECT_LT(farCorner.z, door);
-        EXPECT_GT(farCorner.z, door - 4);
+        // With room between them for the reward slots, and no more.
+        EXPECT_GT(farCorner.z, door - 5);
         EXPECT_LT(Camera::Main()->WorldToScreenPoint(farCorner).x, session.Options().screenSize.x);
     }
     Play("drag slot:0 cell:4,4\nwait 0.5\nexpect figures.count == 1");
