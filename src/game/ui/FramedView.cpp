@@ -25,6 +25,8 @@ constexpr float WideAspect = 1.2f;
 constexpr float MinColumnWidth = 1180;
 constexpr float MaxTableWidth = 1500;
 constexpr float ColumnPadding = 50;
+/// Canvas units kept clear at the left and right edges of a wide window.
+constexpr float EdgeMargin = 40;
 
 bool HasSideDoor() {
     const Vec2 size = EnemySpawner::GetBorderSize();
@@ -80,9 +82,10 @@ void FramedView::FrameBeside(bool live) {
     const Vec2 pixels = screen::Size();
     const float unit = Canvas::ScreenScale();
     const float room = pixels.y - (topMargin + wideBottomMargin) * unit;
-    const float pixelsPerUnit = std::min((pixels.x - MinColumnWidth * unit) / (2 * halfWidth), room / height);
+    const float width = pixels.x - 2 * EdgeMargin * unit;
+    const float pixelsPerUnit = std::min((width - MinColumnWidth * unit) / (2 * halfWidth), room / height);
     const float boardWidth = 2 * halfWidth * pixelsPerUnit;
-    const float tableWidth = std::min(pixels.x - boardWidth - 2 * ColumnPadding * unit, MaxTableWidth * unit);
+    const float tableWidth = std::min(width - boardWidth - 2 * ColumnPadding * unit, MaxTableWidth * unit);
     const float columnWidth = tableWidth + 2 * ColumnPadding * unit;
     const float boardLeft = (pixels.x - boardWidth - columnWidth) / 2;
     const float centerX = (pixels.x / 2 - boardLeft - boardWidth / 2) / pixelsPerUnit;
