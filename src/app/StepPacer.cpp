@@ -1,5 +1,8 @@
 #include "app/StepPacer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Time.h"
 
 namespace app {

@@ -1,5 +1,7 @@
 #include "playtest/CampaignRules.h"
 
+#include <set>
+
 #include "game/flow/LevelData.h"
 #include "game/levels/LevelFiles.h"
 #include "playtest/LessonBoard.h"

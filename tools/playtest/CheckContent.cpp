@@ -1,6 +1,7 @@
 #include "playtest/CheckContent.h"
 
 #include <iostream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,9 @@
 #include "playtest/FigureRules.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "game/board/Utils.h"
 
 namespace playtest {

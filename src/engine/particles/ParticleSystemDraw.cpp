@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawListBuilder.h"

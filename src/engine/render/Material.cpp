@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <vector>
+
 #include "engine/core/Time.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/render/MeshKit.h"
 
+#include <map>
+
 #include "engine/math/Random.h"
 
 namespace engine {

@@ -1,5 +1,8 @@
 #include "engine/render/Outline.h"
 
+#include <numeric>
+#include <stdexcept>
+
 namespace engine::outline {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasDrawList.h"
 
+#include <span>
+
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"

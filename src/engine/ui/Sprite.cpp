@@ -1,5 +1,7 @@
 #include "engine/ui/Sprite.h"
 
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Assets.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include <span>
+
 #include "engine/ui/Glyph.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Sprite.h"

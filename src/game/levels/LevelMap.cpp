@@ -1,6 +1,7 @@
 #include "game/levels/LevelMap.h"
 
 #include <deque>
+#include <span>
 
 namespace game {
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/gl/Quality.h"
 
+#include <string_view>
+
 #include <GLES3/gl3.h>
 
 namespace platform {

@@ -1,5 +1,7 @@
 #include "platform/gl/Stage.h"
 
+#include <fmt/format.h>
+
 namespace platform {
 namespace {
 

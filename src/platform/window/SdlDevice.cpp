@@ -1,6 +1,7 @@
 #include "platform/window/SdlDevice.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 namespace platform {
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "platform/gl/FrameRenderer.h"
 

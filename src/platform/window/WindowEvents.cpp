@@ -1,5 +1,7 @@
 #include "platform/window/WindowEvents.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include "engine/input/Input.h"

@@ -3,6 +3,8 @@
 #include <limits>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "engine/scene/World.h"
 #include "engine/storage/Settings.h"
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/Image.h"
 #include "game/table/TableController.h"
 #include "game/tutorial/TutorialManager.h"

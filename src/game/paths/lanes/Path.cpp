@@ -1,5 +1,7 @@
 #include "game/paths/lanes/Path.h"
 
+#include <numeric>
+
 #include "game/flow/LevelData.h"
 #include "game/levels/EnemySpawner.h"
 
