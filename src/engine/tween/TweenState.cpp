@@ -1,7 +1,6 @@
 #include "engine/tween/TweenState.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "engine/core/Errors.h"
@@ -128,8 +127,8 @@ void TweenState::ShowItems(double seconds) {
 // Back to the start values without any callback, ready to play again.
 void TweenState::Rewind() {
     if (!_begun || !IsActive()) return;
-    for (const Item& item : _items | std::views::reverse) {
-        if (item.tween) item.tween->Rewind();
+    for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
+        if (item->tween) item->tween->Rewind();
     }
     _itemsShownAt = 0;
     _atEnd = false;

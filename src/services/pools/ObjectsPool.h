@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "services/pools/AbstractPool.h"
 #include "services/utils/RandomPicks.h"
@@ -26,7 +27,11 @@ public:
         return this->Validate(list->second) ? this->Pull(list->second) : Create(type);
     }
 
-    Ref<T> GetRandom() override { return Get(PoolRandomHelper::Random(std::views::keys(_cache))); }
+    Ref<T> GetRandom() override {
+        std::vector<int> types;
+        for (const auto& entry : _cache) types.push_back(entry.first);
+        return Get(PoolRandomHelper::Random(types));
+    }
 
     void Add(Ref<T> obj, int type) override {
         ValidateCount(type, true);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "services/Prelude.h"
 #include "services/utils/IndexSearches.h"
@@ -69,7 +71,7 @@ public:
             if (!keySelector) throw std::invalid_argument("keySelector");
         }
         using Item = std::ranges::range_value_t<First>;
-        const auto survivors = [&first, &second, keySelector, keyComparer](int) {
+        return Reread<std::vector<Item>>([&first, &second, keySelector, keyComparer] {
             std::vector<std::decay_t<std::invoke_result_t<Selector, const Item&>>> seen;
             for (const Item& item : second) seen.push_back(keySelector(item));
             std::vector<Item> kept;
@@ -80,9 +82,24 @@ public:
                 kept.push_back(item);
             }
             return kept;
-        };
-        return std::views::single(0) | std::views::transform(survivors) | std::views::join;
+        });
     }
+
+    /// A sequence that is worked out anew each time an enumeration of it begins, as `for` does.
+    template <class Items>
+    class Reread {
+    public:
+        explicit Reread(std::function<Items()> read) : _read(std::move(read)) {}
+        auto begin() {
+            _items = _read();
+            return _items.begin();
+        }
+        auto end() { return _items.end(); }
+
+    private:
+        std::function<Items()> _read;
+        Items _items;
+    };
 };
 
 }  // namespace services

@@ -150,7 +150,7 @@ TEST_F(SheetImportTest, AFailedLevelIsLoggedWithoutTheKeyAndReplacesNothing) {
         {200, BodyOf(withoutEntrance), "Level #5!A:Z: row 2, column 4"},
     };
     for (const auto& [status, body, expected] : cases) {
-        answerLevel = [status, body](int, httplib::Response& response) {
+        answerLevel = [status = status, body = body](int, httplib::Response& response) {
             if (status == 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
             response.status = status;
             response.set_header("Retry-After", "0");
