@@ -1,5 +1,7 @@
 #include "services/time/TweenShapes.h"
 
+#include "services/time/GameTimeTweenWorld.h"
+
 namespace services::GameTimeTween {
 
 tween::VectorProperty Flat(const tween::VectorProperty& property) {
@@ -46,6 +48,10 @@ Sequence ThroughGradient(Owner owner, engine::Color& field, const Gradient& grad
         reached = key.time;
     }
     return sequence.AppendInterval((1 - reached) * duration);
+}
+
+Tween Along(tween::VectorProperty property, const std::vector<Vec3>& path, float duration, const PathOptions& options) {
+    return OnGameTime(tween::Path(std::move(property), path, duration, options.pathType, options.resolution));
 }
 
 }  // namespace services::GameTimeTween

@@ -6,6 +6,15 @@
 
 namespace services::GameTimeTween {
 
+struct PathOptions;
+
+/// Puts a tween or a sequence on game time.
+template <class Handle>
+Handle OnGameTime(Handle handle) {
+    handle.SetClock(Clock::Manual);
+    return handle;
+}
+
 /// The same property, read and written in x and y only.
 tween::VectorProperty Flat(const tween::VectorProperty& property);
 /// Snapping rounds only the axis that moves.
@@ -16,5 +25,6 @@ Tween BlendColor(Owner owner, std::function<engine::Color()> get, std::function<
                  engine::Color endValue, float duration);
 Tween BlendField(Owner owner, engine::Color& field, engine::Color endValue, float duration);
 Sequence ThroughGradient(Owner owner, engine::Color& field, const Gradient& gradient, float duration);
+Tween Along(tween::VectorProperty property, const std::vector<Vec3>& path, float duration, const PathOptions& options);
 
 }  // namespace services::GameTimeTween
