@@ -74,16 +74,16 @@ void Play(const Arguments& arguments) {
 }  // namespace app
 
 int main(int argc, char** argv) {
-    app::Arguments arguments;
-    CLI::App options("Brickhold: build a maze of towers, and hold the castle");
-    options.set_version_flag("--version", std::string("Brickhold ") + engine::build::Version);
-    options.add_option("--size", arguments.size, "Window size (default: the tallest that fits)")->type_name("WxH");
-    options.add_option("--save-dir", arguments.saveFolder, "Save folder (default: in your data folder)")
-        ->type_name("DIR");
-    options.add_option("--assets", arguments.assetsFolder, "Assets folder")->type_name("DIR");
-    options.add_flag("--verbose", arguments.verbose, "Log messages as well as warnings and errors");
-    CLI11_PARSE(options, argc, argv);
     try {
+        app::Arguments arguments;
+        CLI::App options("Brickhold: build a maze of towers, and hold the castle");
+        options.set_version_flag("--version", std::string("Brickhold ") + engine::build::Version);
+        options.add_option("--size", arguments.size, "Window size (default: the tallest that fits)")->type_name("WxH");
+        options.add_option("--save-dir", arguments.saveFolder, "Save folder (default: in your data folder)")
+            ->type_name("DIR");
+        options.add_option("--assets", arguments.assetsFolder, "Assets folder")->type_name("DIR");
+        options.add_flag("--verbose", arguments.verbose, "Log messages as well as warnings and errors");
+        CLI11_PARSE(options, argc, argv);
         app::Play(arguments);
     } catch (const std::exception& error) {
         std::cerr << "brickhold: " << error.what() << '\n';

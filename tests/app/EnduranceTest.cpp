@@ -29,7 +29,7 @@ protected:
         try {
             Play("start");
             if (playtest::ControlPoint("Resume")) Play("tap Resume");
-            while (seed % 2 == 0) monkey.Act();
+            while (seed % 2 == 0) monkey.Act();  // NOLINT(bugprone-infinite-loop): until the test kills it
             for (;;) {
                 player.PlayLevel(1);
                 Play(playtest::Phase() == "won" ? "tap NextLevel" : "tap TryAgain");
@@ -42,7 +42,8 @@ protected:
 
 // BRICKHOLD_KILLS=500 makes it the long version.
 TEST_F(EnduranceTest, AfterAKillAtAnyMomentTheNextStartCarriesOn) {
-    const int kills = std::getenv("BRICKHOLD_KILLS") ? std::atoi(std::getenv("BRICKHOLD_KILLS")) : 12;
+    const char* asked = std::getenv("BRICKHOLD_KILLS");
+    const int kills = asked ? std::atoi(asked) : 12;
     Random dice(1);
     int level = 6, resumed = 0;
     StartLevel(level);

@@ -51,7 +51,7 @@ std::optional<MazePlanner::Piece> MazePlanner::Fit(const Piece& shape, Vec2i sta
 bool MazePlanner::IsInTheWay(const Cells& cells) const {
     for (const Cells& route : _routes) {
         for (std::size_t i = 1; i < route.size(); ++i) {
-            const Vec2i from = route[i - 1], to = route[i];
+            const Vec2i &from = route[i - 1], &to = route[i];
             // A diagonal step needs the two cells beside it too.
             if (Contains(cells, to) || Contains(cells, {from.x, to.y}) || Contains(cells, {to.x, from.y})) return true;
         }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/scenes/GameSceneParts.h"
 #include "content/ui/Modal.h"
 #include "engine/ui/ScrollView.h"
@@ -46,7 +48,7 @@ void AddLevelSelect(Object& panel) {
     scroll.horizontal = false;
 
     for (int i = 0; i < Columns * Rows; ++i) {
-        const Vec2 middle = Vec2(i % Columns + 0.5f, -(i / Columns) - 0.5f) * Pitch;
+        const Vec2 middle = Vec2(i % Columns + 0.5f, -static_cast<float>(i / Columns) - 0.5f) * Pitch;
         const ButtonParts level =
             TextButton(grid, fmt::format("Level{}", i + 1), At(TopLeft, middle, Vec2(Pitch - 8)), "0", {}, Tone::Blue);
         Place(level.label->GetObject(), Fill(12, 24, 12, 10));

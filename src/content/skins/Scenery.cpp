@@ -113,7 +113,9 @@ void Scenery::SpreadGroundCover() {
 
 void Scenery::AddRow(const std::string& name, const MeshPtr& square, float z) {
     const MaterialPtr flat = Material::Make({.gloss = 0, .castShadows = false});
-    for (float x = Landscape.min.x; x <= Landscape.Max().x; x += GroundCoverSize) {
+    const int columns = static_cast<int>(Landscape.size.x / GroundCoverSize);
+    for (int column = 0; column <= columns; ++column) {
+        const float x = Landscape.min.x + static_cast<float>(column) * GroundCoverSize;
         AddModel(GetObject(), name, square, {x, LandHeight, z}, flat);
     }
 }
@@ -123,8 +125,9 @@ void Scenery::ScatterProps() {
     const MaterialPtr matte = Material::Make({.gloss = 0.05f});
     // Seeded by the level, so that it looks the same at every attempt.
     Random random(EnemySpawner::Instance->GetCurrentLevel());
-    for (float z = Landscape.min.y; z < Landscape.Max().y; z += PropSpacing) {
-        for (float x = Landscape.min.x; x < Landscape.Max().x; x += PropSpacing) {
+    // The props' places are running sums of the spacing, which the seeded layout depends on.
+    for (float z = Landscape.min.y; z < Landscape.Max().y; z += PropSpacing) {      // NOLINT(*FloatLoopCounter)
+        for (float x = Landscape.min.x; x < Landscape.Max().x; x += PropSpacing) {  // NOLINT(*FloatLoopCounter)
             const Vec2 point = Vec2(x, z) + random.InsideUnitCircle() * (PropSpacing * 0.35f);
             if (random.Value() > DensityAt(point) * _skin.propDensity) continue;
             const Prop* prop = &PickProp(_skin.props, random);

@@ -42,7 +42,7 @@ ParticleStyle Delayed(ParticleStyle style, float seconds) {
 }
 
 Template<> SpikeDeath(Color body, float size) {
-    return OneShot("SpikeDeath", {Splash(body, static_cast<int>(14 * size), 8), Sparks(White, 6, 9),
+    return OneShot("SpikeDeath", {Splash(body, static_cast<int>(14 * size), 8.0f), Sparks(White, 6, 9),
                                   Debris({body, body.Shaded(0.7f)}, 5, 0.32f * size, 8)});
 }
 

@@ -28,7 +28,7 @@ bool IsOnePiece(const std::vector<Vec2i>& cells) {
 }
 
 std::vector<Vec2i> ReadCells(const JsonValue& field) {
-    const auto cells = field.As<std::vector<Vec2i>>();
+    auto cells = field.As<std::vector<Vec2i>>();
     if (Utils::AreaMinRange(cells) != Vec2i(0)) field.Fail("the smallest column and row must be 0");
     const Vec2i extent = Utils::AreaMaxRange(cells);
     if (std::max(extent.x, extent.y) >= LongestSide) field.Fail("too large for a table slot");

@@ -6,16 +6,16 @@ namespace content {
 namespace {
 
 struct Channel {
-    VolumeLevels level;
     const char* name;
+    VolumeLevels level;
     float volume;
 };
 
 constexpr Channel Channels[] = {
-    {VolumeLevels::Background, "Background", 1},      {VolumeLevels::Loud, "Loud", 1},
-    {VolumeLevels::Medium, "Medium", 0.85f},          {VolumeLevels::Silent, "Silent", 0.7f},
-    {VolumeLevels::WinLose, "WinLose", 0.8f},         {VolumeLevels::Ultimate, "Ultimate", 1},
-    {VolumeLevels::RandomPitch, "RandomPitch", 0.8f}, {VolumeLevels::Portal, "Portal", 0.5f},
+    {"Background", VolumeLevels::Background, 1},      {"Loud", VolumeLevels::Loud, 1},
+    {"Medium", VolumeLevels::Medium, 0.85f},          {"Silent", VolumeLevels::Silent, 0.7f},
+    {"WinLose", VolumeLevels::WinLose, 0.8f},         {"Ultimate", VolumeLevels::Ultimate, 1},
+    {"RandomPitch", VolumeLevels::RandomPitch, 0.8f}, {"Portal", VolumeLevels::Portal, 0.5f},
 };
 
 std::vector<SoundUnit> SoundUnits() {

@@ -56,6 +56,7 @@ public:
     template <class T, class Listener>
     void Add(T* owner, Listener listener) {
         _listeners.Add(owner, ListenerList::KeyOf(listener), [owner, listener](const void* packed) mutable {
+            (void)owner;  // Only a method is called on its owner.
             const auto call = [&](const Args&... args) {
                 if constexpr (std::is_member_function_pointer_v<Listener>) {
                     if constexpr (std::is_invocable_v<Listener, T*, const Args&...>) {

@@ -16,6 +16,7 @@ struct Identity {
     bool IsAlive() const { return serial != 0 && liveSerials[slot] == serial; }
     /// Null once it is gone.
     Tracked* Find() const;
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on a defaulted comparison.
     auto operator<=>(const Identity&) const = default;
 
 private:

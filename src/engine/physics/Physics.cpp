@@ -20,6 +20,7 @@ struct Contact {
     Ref<Collider> trigger;
     Ref<Collider> body;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on a defaulted comparison.
     auto operator<=>(const Contact&) const = default;
 };
 
@@ -116,7 +117,9 @@ void Physics::DeliverPointer() {
 void Physics::SendPointer(Ref<Object> object, void (Component::*hook)()) {
     if (!object) return;
     for (const Ref<Component>& component : object->GetAll<Component>()) {
-        if (object->IsActiveInHierarchy()) Guarded({"a touch", &typeid(*component)}, [&] { ((*component).*hook)(); });
+        if (!object->IsActiveInHierarchy()) continue;
+        Component& one = *component;
+        Guarded({"a touch", &typeid(one)}, [&] { (one.*hook)(); });
     }
 }
 
@@ -137,7 +140,8 @@ void Physics::DeliverContacts() {
 
 void Physics::SendContact(Ref<Collider> receiver, Ref<Collider> other, void (Component::*hook)(Collider&)) {
     for (const Ref<Component>& component : receiver->GetObject().GetAll<Component>()) {
-        Guarded({"a trigger contact", &typeid(*component)}, [&] { ((*component).*hook)(*other); });
+        Component& one = *component;
+        Guarded({"a trigger contact", &typeid(one)}, [&] { (one.*hook)(*other); });
     }
 }
 

@@ -41,6 +41,7 @@ private:
         bool mirrored = false;
         std::string_view texture;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on a defaulted comparison.
         auto operator<=>(const Key&) const = default;
     };
 

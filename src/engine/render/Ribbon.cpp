@@ -14,7 +14,8 @@ std::vector<Vec3> WithoutRepeats(std::vector<Vec3> points) {
 std::vector<Vec3> Rounded(const std::vector<Vec3>& points, float reach, int cornerVertices) {
     std::vector<Vec3> rounded{points.front()};
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-        const Vec3 corner = points[i], back = points[i - 1] - corner, on = points[i + 1] - corner;
+        const Vec3& corner = points[i];
+        const Vec3 back = points[i - 1] - corner, on = points[i + 1] - corner;
         const float cut = std::min({reach, Length(back) / 2, Length(on) / 2});
         const Vec3 entry = corner + Normalized(back) * cut, exit = corner + Normalized(on) * cut;
         if (glm::dot(Normalized(back), Normalized(on)) < -0.999f) continue;

@@ -162,6 +162,7 @@ Tween By(VectorProperty property, Vec3 offset, float seconds) {
 Tween Punch(VectorProperty property, Vec3 punch, float seconds, int vibrato, float elasticity) {
     const int count = SwingCount(vibrato, seconds);
     std::vector<Vec3> offsets;
+    offsets.reserve(count);
     for (int i = 0; i < count; ++i) {
         offsets.push_back(punch * (1 - float(i) / float(count + 1)) * (i % 2 == 0 ? 1 : -Clamp01(elasticity)));
     }

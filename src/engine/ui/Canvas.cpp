@@ -40,6 +40,7 @@ std::vector<Canvas*> Canvas::InDrawingOrder() {
     std::ranges::sort(entries, {}, &Entry::key);
 
     std::vector<Canvas*> canvases;
+    canvases.reserve(entries.size());
     for (const Entry& entry : entries) canvases.push_back(entry.canvas);
     return canvases;
 }

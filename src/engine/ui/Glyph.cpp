@@ -1,5 +1,7 @@
 #include "engine/ui/Glyph.h"
 
+#include <map>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
@@ -12,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr int PixelsPerEm = 60;
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): lround is not constexpr, and adding a half rounds a positive value.
 constexpr auto SpreadPixels = static_cast<FT_Int>(Glyph::Spread * PixelsPerEm + 0.5f);
 constexpr float SubpixelsPerEm = PixelsPerEm * 64;
 

@@ -57,7 +57,8 @@ void AddRadial(QuadWriter& writer, const Brush& brush, const Rect& bounds, float
         return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
     };
     const float end = 4 * Clamp01(amount);
-    for (float start = 0; start < end; ++start) {
+    for (int quarter = 0; quarter < end; ++quarter) {
+        const auto start = static_cast<float>(quarter);
         const QuadWriter::Points uv{Vec2(0.5f), rim(start), rim(std::min(start + 0.5f, end)),
                                     rim(std::min(start + 1, end))};
         QuadWriter::Points corners;

@@ -71,6 +71,7 @@ bool MyPath::IsBrickInList(Ref<Object> figureObject) {
 
 std::vector<FigureAreaInfo> MyPath::GetFigures() {
     std::vector<FigureAreaInfo> records;
+    records.reserve(_listOfBrics.size());
     for (const Registration& entry : _listOfBrics) records.push_back(entry.info);
     return records;
 }

@@ -77,7 +77,7 @@ void PathDrawer::UpdateMarkers(bool isLoading) {
 
 void PathDrawer::MarkCurrentEntrances(const std::vector<Vec2i>& entrances) {
     for (std::size_t slot = 0; slot < entrances.size(); ++slot) {
-        const Vec2i cell = entrances[slot];
+        const Vec2i& cell = entrances[slot];
         const bool isHole = MyPath::IsInsideGrid(cell);
         Object& marker = *_startIndexShowers.at(slot);
         ShowAt(marker, cell);

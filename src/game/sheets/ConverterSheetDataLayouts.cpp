@@ -174,6 +174,7 @@ Vec2i ConverterSheetData::GetPairFromRow(const SheetRow& row, std::size_t column
 
 std::vector<LevelInfo> ConverterSheetData::ConvertToLevelData(const std::vector<Sheet>& sheets) {
     std::vector<LevelInfo> levels;
+    levels.reserve(sheets.size());
     for (const Sheet& sheet : sheets) levels.push_back(LevelSheet(sheet).Convert());
     return levels;
 }

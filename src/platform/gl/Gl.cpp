@@ -1,5 +1,9 @@
 #include "platform/gl/Gl.h"
 
+#include <array>
+
+#include <fmt/format.h>
+
 #include "engine/core/Assets.h"
 
 namespace platform::gl {
@@ -37,6 +41,7 @@ void Link(GLuint program, std::string_view name) {
 
 void FloatAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset, GLuint divisor) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(offset));
     glVertexAttribDivisor(location, divisor);

@@ -33,6 +33,7 @@ std::string ReadFile() {
 template <class Entries>
 std::vector<std::string> KeysOf(const Entries& entries) {
     std::vector<std::string> keys;
+    keys.reserve(entries.size());
     for (const auto& [key, value] : entries) keys.push_back(key);
     return keys;
 }

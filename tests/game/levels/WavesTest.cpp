@@ -17,6 +17,7 @@ protected:
         Spawner().StartWave();
         session.Wait(1);
         std::vector<EnemyType> order;
+        order.reserve(EnemySpawner::enemies.size());
         for (const Ref<Enemy>& enemy : EnemySpawner::enemies) order.push_back(enemy->_type);
         EventsManager::FireOnLose();
         Revive();

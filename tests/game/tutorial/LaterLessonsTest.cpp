@@ -53,9 +53,11 @@ protected:
     void Flail() {
         const Vec2 size = session.Options().screenSize;
         const Vec2 hand = Director().hand->GetObject().Position();
-        for (float y = 88; y < size.y; y += (size.y - 176) / 12) {
-            for (float x = 86; x < size.x; x += 110) {
-                if (glm::distance(Vec2(x, y), hand) > 150) session.Tap({x, y});
+        const float rowStep = (size.y - 176) / 12;
+        for (int row = 0; 88 + static_cast<float>(row) * rowStep < size.y; ++row) {
+            for (int column = 0; 86 + static_cast<float>(column) * 110 < size.x; ++column) {
+                const Vec2 spot(86 + static_cast<float>(column) * 110, 88 + static_cast<float>(row) * rowStep);
+                if (glm::distance(spot, hand) > 150) session.Tap(spot);
             }
         }
         session.Drag(size * Vec2(0.5f, 0.33f), size * Vec2(0.5f, 0.6f));

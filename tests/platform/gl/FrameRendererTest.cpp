@@ -56,7 +56,10 @@ TEST_P(FrameRendererTest, ModelsAreLitAndCastCoolShadowsAwayFromTheSun) {
         EXPECT_EQ(frame.size, size);
         EXPECT_THAT(At(top), Shows(Red));
         EXPECT_THAT(At({0, 1.5f, -1}), Shows(Red.Shaded(0.72f)));
-        for (float z = -9; z < 9; z += 0.37f) EXPECT_THAT(At({-2, 0, z}), Shows(Lawn)) << "The lawn shades itself";
+        for (int step = 0; step < 49; ++step) {
+            const float z = -9 + 0.37f * static_cast<float>(step);
+            EXPECT_THAT(At({-2, 0, z}), Shows(Lawn)) << "The lawn shades itself";
+        }
 
         const Color shade = At({1.8f, 0, 0.6f});
         EXPECT_THAT(shade.g / Lawn.g, testing::AllOf(testing::Gt(0.5f), testing::Lt(0.75f)));
