@@ -74,18 +74,20 @@ void AddCommands(CLI::App& tool, Arguments& a) {
 }  // namespace playtest
 
 int main(int argc, char** argv) {
-    playtest::Arguments arguments;
-    CLI::App tool("Plays Brickhold without a window, by pointer and key events alone");
-    tool.require_subcommand(1)->fallthrough();
-    playtest::AddCommonOptions(tool, arguments);
-    playtest::AddCommands(tool, arguments);
     try {
-        tool.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return tool.exit(error);
+        playtest::Arguments arguments;
+        CLI::App tool("Plays Brickhold without a window, by pointer and key events alone");
+        tool.require_subcommand(1)->fallthrough();
+        playtest::AddCommonOptions(tool, arguments);
+        playtest::AddCommands(tool, arguments);
+        try {
+            tool.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return tool.exit(error);
+        }
+        return arguments.succeeded && engine::ExceptionCount() == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         engine::log::Error("{}", error.what());
         return 1;
     }
-    return arguments.succeeded && engine::ExceptionCount() == 0 ? 0 : 1;
 }

@@ -48,7 +48,8 @@ void AddLevelSelect(Object& panel) {
     scroll.horizontal = false;
 
     for (int i = 0; i < Columns * Rows; ++i) {
-        const Vec2 middle = Vec2(i % Columns + 0.5f, -static_cast<float>(i / Columns) - 0.5f) * Pitch;
+        const int row = i / Columns;
+        const Vec2 middle = Vec2(i % Columns + 0.5f, -row - 0.5f) * Pitch;
         const ButtonParts level =
             TextButton(grid, fmt::format("Level{}", i + 1), At(TopLeft, middle, Vec2(Pitch - 8)), "0", {}, Tone::Blue);
         Place(level.label->GetObject(), Fill(12, 24, 12, 10));
@@ -100,6 +101,7 @@ void AddOverlaySwitch(Object& panel, const Box& box, const std::string& name, st
 /// As a level file has them.
 std::string ObstaclesField(const std::vector<Vec2i>& obstacles) {
     std::vector<std::string> pairs;
+    pairs.reserve(obstacles.size());
     for (const Vec2i& cell : obstacles) pairs.push_back(fmt::format("[{}, {}]", cell.x, cell.y));
     return fmt::format("\"Obstacles\": [{}]", fmt::join(pairs, ", "));
 }

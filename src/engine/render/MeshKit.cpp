@@ -92,6 +92,7 @@ MeshKit& MeshKit::MirrorZ() {
 
 MeshKit& MeshKit::Around(int count) {
     std::vector<Mat4> turns;
+    turns.reserve(count);
     for (int i = 0; i < count; ++i) turns.push_back(glm::mat4_cast(AngleAxis(360.0f * i / count, Up)));
     return Repeat(turns);
 }

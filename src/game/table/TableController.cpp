@@ -124,7 +124,7 @@ Ref<TableSensor> TableController::TryGetFigureSpawnPoint(Ref<Figure> figure) {
 
 bool TableController::AnySpace() {
     Slots slots = Instance->_allSensors;
-    std::ranges::stable_partition(slots, [](Ref<TableSensor> slot) { return slot->IsOpen(); });
+    std::stable_partition(slots.begin(), slots.end(), [](Ref<TableSensor> slot) { return slot->IsOpen(); });
     const auto empty = std::ranges::find_if(slots, [](Ref<TableSensor> slot) { return slot->IsEmpty; });
     return empty != slots.end() && empty - slots.begin() < MostFigures;
 }

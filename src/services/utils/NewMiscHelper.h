@@ -73,6 +73,7 @@ public:
         using Item = std::ranges::range_value_t<First>;
         return Reread<std::vector<Item>>([&first, &second, keySelector, keyComparer] {
             std::vector<std::decay_t<std::invoke_result_t<Selector, const Item&>>> seen;
+            seen.reserve(std::ranges::size(second));
             for (const Item& item : second) seen.push_back(keySelector(item));
             std::vector<Item> kept;
             for (const Item& item : first) {
