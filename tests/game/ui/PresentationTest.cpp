@@ -35,8 +35,9 @@ std::string BoardJson(int columns, int rows) {
 
 TEST_P(TablePlace, TheSlotsLieCloseBelowTheBoardAndOnTheScreen) {
     const auto [columns, rows] = GetParam();
-    StartLevel(Level,
-               [&] { LevelFiles::Replace(Level, LevelFiles::Parse(BoardJson(columns, rows), "the test's level")); });
+    StartLevel(Level, [columns = columns, rows = rows] {
+        LevelFiles::Replace(Level, LevelFiles::Parse(BoardJson(columns, rows), "the test's level"));
+    });
 
     const float door = static_cast<float>(-rows - 2);
     for (const Ref<TableSensor>& slot : TableController::Instance->OpenSensors()) {
@@ -77,7 +78,7 @@ TEST_P(WideWindow, TheTableAndItsButtonsStandBesideATallBoard) {
     EXPECT_GT(farLeft.y - nearRight.y, 0.5f * screen.y);
 
     for (const Ref<TableSensor>& slot : TableController::Instance->OpenSensors()) {
-        for (const Vec2 corner : {slot->Rect->LocalRect().min, slot->Rect->LocalRect().Max()}) {
+        for (const Vec2& corner : {slot->Rect->LocalRect().min, slot->Rect->LocalRect().Max()}) {
             const Vec2 pixel = onScreen(slot->GetObject().TransformPoint({corner, 0}));
             EXPECT_GT(pixel.x, nearRight.x);
             EXPECT_LT(pixel.x, screen.x);
