@@ -16,7 +16,9 @@ void WideColumn::OnCreate() {
 
 void WideColumn::LateUpdate() {
     RectTransform& rect = RectTransform::Of(GetObject());
-    rect.SetAnchoredPosition({_homeX + shift, rect.AnchoredPosition().y});
+    // Moving it only when the column moves leaves its world place cached in every other frame.
+    if (rect.AnchoredPosition().x != _homeX + shift)
+        rect.SetAnchoredPosition({_homeX + shift, rect.AnchoredPosition().y});
 }
 
 }  // namespace game
