@@ -30,6 +30,13 @@ FigureData DataOf(const FigureAreaInfo& placed) {
             .AdditionalCannons = figure.GetAdditionalCannons()};
 }
 
+/// A kind that this version of the game does not have is left out, and the rest restored.
+bool IsInCache(const FigureData& data) {
+    if (TableController::HasFigureID(data.ID)) return true;
+    log::Error("{} not found in cache. Skipping", data.ID);
+    return false;
+}
+
 void SpawnModule(Figure& figure, const FigureData& data) {
     ChooseCannonPanelUI& choice = *ChooseCannonPanelUI::Instance;
     choice.SpawnNewCannon(figure, figure.GetBrick(data.AttackModuleBrickID));
@@ -85,6 +92,7 @@ void SavedBoard::LoadFigures(const std::vector<FigureData>& figures) {
 }
 
 void SavedBoard::LoadFigure(const FigureData& data) {
+    if (!IsInCache(data)) return;
     Figure& figure = *TableController::SpawnFigureForLoading(data.ID);
     figure.RotateForLoading(data.Rotation);
     // The start cell decides, since the stored points may be those of a figure in the hand.
@@ -118,6 +126,7 @@ void SavedBoard::LoadLevelAndTower(Figure& figure, const FigureData& data) {
 void SavedBoard::LoadTableFigures(const std::vector<FigureData>& figures) {
     log::Message("Loading figures: {}", Describe(figures));
     for (const FigureData& data : figures) {
+        if (!IsInCache(data)) continue;
         const Ref<TableSensor> slot = TableController::TryGetFigureSpawnPoint();
         if (!slot) break;
         TableController::Instance->SpawnFigure(data.ID - 1, false);

@@ -208,10 +208,13 @@ void TableController::SpawnFigure(int id, bool lvl2) {
     EventsManager::FireOnSpawnFigure();
 }
 
+bool TableController::HasFigureID(int id) {
+    return id >= 1 && id <= std::ssize(Instance->_figurePrefabList);
+}
+
 Ref<Figure> TableController::SpawnFigureForLoading(int id) {
-    const auto& templates = Instance->_figurePrefabList;
-    if (id < 1 || id > std::ssize(templates)) return nullptr;
-    const Ref<Figure> figure = templates[id - 1].Instantiate();
+    if (!HasFigureID(id)) return nullptr;
+    const Ref<Figure> figure = Instance->_figurePrefabList[id - 1].Instantiate();
     figure->GetObject().SetLocalScale(1);
     return figure;
 }

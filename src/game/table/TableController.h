@@ -78,6 +78,8 @@ public:
     static Ref<Figure> CreateFigure(const Template<Figure>& figureTemplate, Ref<TableSensor> slot);
     /// Into the first empty main slot. `id` is a template index.
     void SpawnFigure(int id, bool lvl2);
+    /// Whether there is a template for this figure ID.
+    static bool HasFigureID(int id);
     /// `id` is a figure ID. None for an unknown one.
     static Ref<Figure> SpawnFigureForLoading(int id);
     static void SpawnFigureForTutorialOnTable();
