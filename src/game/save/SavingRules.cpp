@@ -91,6 +91,13 @@ void CheckTowers(const FigureData& data, const Figure& figure) {
     }
 }
 
+void CheckLock(const TableLock& lock) {
+    RequireRange("Lock.Type", static_cast<int>(lock.Type), static_cast<int>(TableLock::Kind::Coins),
+                 static_cast<int>(TableLock::Kind::Video));
+    if (lock.Price) RequireCount("Lock.Price", *lock.Price);
+    Require(lock.Price || lock.Type != TableLock::Kind::Coins, "A coin lock has no price");
+}
+
 /// The cells of the castle, the enemy cannons and the obstacles that still stand.
 std::vector<Vec2i> TakenCells(const Saving& saving) {
     const LevelInfo& level = EnemySpawner::CurrentLevel();
@@ -136,7 +143,10 @@ void CheckSaving(const Saving& saving) {
     for (const FigureData& data : saving.Figures) CheckBoardFigure(data, taken);
     Require(saving.TableFigures.size() <= TableController::Instance->FigureSpawnPointsList().size(),
             "TableFigures do not fit on the table");
-    for (const FigureData& data : saving.TableFigures) Specimen(data);
+    for (const FigureData& data : saving.TableFigures) {
+        Specimen(data);
+        if (data.Lock) CheckLock(*data.Lock);
+    }
 }
 
 }  // namespace game

@@ -107,6 +107,9 @@ TEST_F(DamagedSaveTest, EachFaultIsLoggedAndTheLevelStartsAfresh) {
         {"/TableFigures/0/Level", 9},
         {"/TableFigures/0/ID", 20},  // A hammer has no second level.
         {"/TableFigures", {tableFigure, tableFigure, tableFigure, tableFigure}},
+        {"/TableFigures/0/Lock", {{"Type", 3}}},
+        {"/TableFigures/0/Lock", {{"Type", 1}}},  // Coins, but no price.
+        {"/TableFigures/0/Lock", {{"Type", 2}, {"Price", -20}}},
         {"/RemovedObstacles/0", {{"x", 5}, {"y", 11}}},
     };
     for (const auto& [path, value] : faults) {
