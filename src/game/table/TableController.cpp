@@ -6,6 +6,7 @@
 #include "game/flow/Constants.h"
 #include "game/flow/EventsManager.h"
 #include "game/flow/LevelData.h"
+#include "game/table/FiguresSpawner.h"
 #include "game/table/TableSensor.h"
 #include "game/table/UITableOrderFixer.h"
 #include "game/table/layout/SLayoutGroup.h"
@@ -44,6 +45,8 @@ private:
 void TableController::OnCreate() {
     Instance = this;
     FiguresPrices = Constants::InitialPriceFigures;
+    // Where a lesson deals the first figures, no reroll is offered in the frames before it opens.
+    _canReroll = FiguresSpawner::DealsAtStart();
     EventsManager::OnWaveStart.Add(this, &TableController::ClearRewardedTable);
 }
 
