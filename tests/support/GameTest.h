@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/scene/SceneTree.h"
+#include "game/table/RerollButtons.h"
 #include "playtest/GameState.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
@@ -31,6 +33,14 @@ protected:
 
     /// Runs script steps; one that fails throws, which fails the test.
     void Play(std::string_view steps) { _script.Run(steps); }
+
+    /// Whether the rerolls are on screen, also where a lesson's cover keeps fingers off them.
+    static bool AreRerollsShown() {
+        for (const engine::Ref<engine::Object>& root : engine::SceneTree::Current().Roots()) {
+            if (const auto rerolls = root->Get<game::RerollButtons>()) return rerolls->buttons->IsActiveInHierarchy();
+        }
+        throw std::runtime_error("There are no rerolls");
+    }
 
     playtest::Session session;
 

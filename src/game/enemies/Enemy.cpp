@@ -63,6 +63,8 @@ void Enemy::OnCreate() {
     EventsManager::OnFreezeBoost.Add(this, &Enemy::OnFreezeBoost);
     EventsManager::OnStopFreezeBoost.Add(this, &Enemy::StopFreezeBoost);
     EventsManager::OnWaveStart.Add(this, &Enemy::RejoinRoute);
+    // One launched by an enemy cannon during a freeze stands with the others, and thaws with them.
+    if (BoostersManager::IsFreezeBoost()) OnFreezeBoost();
     _isJoiningRoute = isSpawnedByCannon;
     Aim(_jump.has_value());
 }

@@ -7,6 +7,7 @@
 #include "game/flow/EventsManager.h"
 #include "game/levels/EnemySpawner.h"
 #include "game/paths/MyPath.h"
+#include "game/table/CoinSensor.h"
 #include "game/table/TableController.h"
 #include "game/table/TableSensor.h"
 #include "game/towers/Cannon.h"
@@ -28,6 +29,27 @@ FigureData DataOf(const FigureAreaInfo& placed) {
             .AttackModuleBrickID = tower ? figure.CurrentAttackerBrickID() : 0,
             .AttackModuleType = tower ? tower->Type() : AttackModuleType::Cannon,
             .AdditionalCannons = figure.GetAdditionalCannons()};
+}
+
+std::optional<TableLock> LockOf(const Figure& figure) {
+    if (figure.IsUnlocked()) return std::nullopt;
+    const auto type = figure.IsWithCoin ? TableLock::Kind::Coins : TableLock::Kind::Video;
+    return TableLock{type, figure.CoinSensor->TakenPrice()};
+}
+
+/// Locks the figure as it was. Its price is its own already and is not taken from the holder again.
+void Relock(TableSensor& slot, const TableLock& lock) {
+    Figure& figure = *slot.GetFigure();
+    if (lock.Price) figure.CoinSensor->RestorePrice(*lock.Price);
+    lock.Type == TableLock::Kind::Coins ? figure.CoinSensorOn() : figure.RVSensorOn();
+    slot.UpdateBackground();
+}
+
+/// A kind that this version of the game does not have is left out, and the rest restored.
+bool IsInCache(const FigureData& data) {
+    if (TableController::HasFigureID(data.ID)) return true;
+    log::Error("{} not found in cache. Skipping", data.ID);
+    return false;
 }
 
 void SpawnModule(Figure& figure, const FigureData& data) {
@@ -53,7 +75,7 @@ std::vector<FigureData> SavedBoard::GatherTableFigures() {
         const Ref<Figure> figure = slot->GetFigure();
         if (slot->IsEmpty || !figure) continue;
         log::Message("Adding figure: {}", figure->ID);
-        figures.push_back({.ID = figure->ID, .Level = figure->Level()});
+        figures.push_back({.ID = figure->ID, .Level = figure->Level(), .Lock = LockOf(*figure)});
     }
     return figures;
 }
@@ -85,6 +107,7 @@ void SavedBoard::LoadFigures(const std::vector<FigureData>& figures) {
 }
 
 void SavedBoard::LoadFigure(const FigureData& data) {
+    if (!IsInCache(data)) return;
     Figure& figure = *TableController::SpawnFigureForLoading(data.ID);
     figure.RotateForLoading(data.Rotation);
     // The start cell decides, since the stored points may be those of a figure in the hand.
@@ -118,12 +141,14 @@ void SavedBoard::LoadLevelAndTower(Figure& figure, const FigureData& data) {
 void SavedBoard::LoadTableFigures(const std::vector<FigureData>& figures) {
     log::Message("Loading figures: {}", Describe(figures));
     for (const FigureData& data : figures) {
+        if (!IsInCache(data)) continue;
         const Ref<TableSensor> slot = TableController::TryGetFigureSpawnPoint();
         if (!slot) break;
         TableController::Instance->SpawnFigure(data.ID - 1, false);
         LoadLevelAndTower(*slot->GetFigure(), {.Level = data.Level});
         slot->GetFigure()->IsNotUsed = true;
         slot->BlockOutline(data.Level > 1);
+        if (data.Lock) Relock(*slot, *data.Lock);
     }
     EventsManager::FireOnAddFigureToGrid();
 }

@@ -27,6 +27,11 @@ void Fields(CanonData& cannon, auto visit) {
     visit("Level", cannon.Level);
 }
 
+void Fields(TableLock& lock, auto visit) {
+    visit("Type", lock.Type);
+    visit("Price", lock.Price);
+}
+
 void Fields(FigureData& figure, auto visit) {
     visit("ID", figure.ID);
     visit("StartPoint", figure.StartPoint);
@@ -38,6 +43,7 @@ void Fields(FigureData& figure, auto visit) {
     visit("AttackModuleBrickID", figure.AttackModuleBrickID);
     visit("AttackModuleType", figure.AttackModuleType);
     visit("AdditionalCannons", figure.AdditionalCannons);
+    visit("Lock", figure.Lock);
 }
 
 void Fields(Saving& saving, auto visit) {
@@ -79,6 +85,9 @@ template <class T>
 concept Plain = std::is_arithmetic_v<T> || std::is_same_v<T, std::string>;
 template <class T>
 concept List = std::is_same_v<T, std::vector<typename T::value_type>>;
+/// Written only when it holds a value, and absent when read back.
+template <class T>
+concept Optional = std::is_same_v<T, std::optional<typename T::value_type>>;
 
 template <class T>
 Json Write(T value) {
@@ -90,7 +99,13 @@ Json Write(T value) {
         return list;
     } else {
         Json object;
-        Fields(value, [&](const char* key, const auto& field) { object[key] = Write(field); });
+        Fields(value, [&](const char* key, const auto& field) {
+            if constexpr (Optional<std::remove_cvref_t<decltype(field)>>) {
+                if (field) object[key] = Write(*field);
+            } else {
+                object[key] = Write(field);
+            }
+        });
         return object;
     }
 }
@@ -103,6 +118,8 @@ void Read(const JsonValue& json, T& value) {
         value = static_cast<T>(json.As<int>());
     } else if constexpr (List<T>) {
         for (const JsonValue& item : json.Items()) Read(item, value.emplace_back());
+    } else if constexpr (Optional<T>) {
+        Read(json, value.emplace());
     } else {
         // A key with a damaged name must not pass for an absent one, which would read as zero.
         std::vector<std::string> unknown = json.Keys();

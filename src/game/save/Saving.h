@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,17 @@
 
 namespace game {
 
-/// One stored figure. A table figure has only its `ID` and `Level`.
+/// What a table figure waits for before the player may take it.
+struct TableLock {
+    enum class Kind { Coins = 1, Video = 2 };
+
+    Kind Type = Kind::Coins;
+    /// The coins that the figure costs, if it has been given a price. A figure keeps its price when its coin lock
+    /// turns into a video lock.
+    std::optional<int> Price;
+};
+
+/// One stored figure. A table figure has only its `ID`, `Level` and `Lock`.
 struct FigureData {
     int ID = 0;
     Vec2i StartPoint{0};
@@ -21,6 +32,8 @@ struct FigureData {
     int AttackModuleBrickID = 0;
     game::AttackModuleType AttackModuleType{};
     std::vector<CanonData> AdditionalCannons;
+    /// Of a locked table figure. Written only then, so that a record without one reads as before.
+    std::optional<TableLock> Lock;
 };
 
 /// What is needed to rebuild a level between two waves. In its coins-only form it holds just `Level`, `CoinsOfLevel`

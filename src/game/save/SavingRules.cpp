@@ -58,14 +58,15 @@ void CheckNumbers(const Saving& saving) {
     RequireCount("CurrentLevelCalculator", saving.CurrentLevelCalculator);
 }
 
-/// A new figure of the stored kind, to read its shape from. It is hidden, and gone at the end of the step.
-Figure& Specimen(const FigureData& data) {
+/// A new figure of the stored kind, to read its shape from, or none for a kind that the game does not have: the
+/// restore leaves that one out. It is hidden, and gone at the end of the step.
+Ref<Figure> Specimen(const FigureData& data) {
     const Ref<Figure> figure = TableController::SpawnFigureForLoading(data.ID);
-    Require(static_cast<bool>(figure), fmt::format("{} not found in cache. Skipping", data.ID));
+    if (!figure) return nullptr;
     figure->GetObject().SetActive(false);
     figure->GetObject().Destroy();
     RequireRange("A figure's Level", data.Level, 1, figure->Cannon() ? Figure::MaxLevel : 1);
-    return *figure;
+    return figure;
 }
 
 std::string NameOf(FigureType type) {
@@ -90,6 +91,13 @@ void CheckTowers(const FigureData& data, const Figure& figure) {
     }
 }
 
+void CheckLock(const TableLock& lock) {
+    RequireRange("Lock.Type", static_cast<int>(lock.Type), static_cast<int>(TableLock::Kind::Coins),
+                 static_cast<int>(TableLock::Kind::Video));
+    if (lock.Price) RequireCount("Lock.Price", *lock.Price);
+    Require(lock.Price || lock.Type != TableLock::Kind::Coins, "A coin lock has no price");
+}
+
 /// The cells of the castle, the enemy cannons and the obstacles that still stand.
 std::vector<Vec2i> TakenCells(const Saving& saving) {
     const LevelInfo& level = EnemySpawner::CurrentLevel();
@@ -108,7 +116,9 @@ std::vector<Vec2i> TakenCells(const Saving& saving) {
 }
 
 void CheckBoardFigure(const FigureData& data, std::vector<Vec2i>& taken) {
-    Figure& figure = Specimen(data);
+    const Ref<Figure> specimen = Specimen(data);
+    if (!specimen) return;
+    Figure& figure = *specimen;
     Require(data.Type == figure.FigureType(),
             fmt::format("Wrong figure spawned. Expected: {}, got: {}", NameOf(data.Type), NameOf(figure.FigureType())));
     CheckTowers(data, figure);
@@ -133,7 +143,10 @@ void CheckSaving(const Saving& saving) {
     for (const FigureData& data : saving.Figures) CheckBoardFigure(data, taken);
     Require(saving.TableFigures.size() <= TableController::Instance->FigureSpawnPointsList().size(),
             "TableFigures do not fit on the table");
-    for (const FigureData& data : saving.TableFigures) Specimen(data);
+    for (const FigureData& data : saving.TableFigures) {
+        Specimen(data);
+        if (data.Lock) CheckLock(*data.Lock);
+    }
 }
 
 }  // namespace game

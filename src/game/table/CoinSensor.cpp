@@ -87,6 +87,11 @@ void CoinSensor::InitPrice() {
     UpdatePrice();
 }
 
+void CoinSensor::RestorePrice(int price) {
+    _price = price;
+    NextItemHolder::Instance->ReclaimPrice(price);
+}
+
 void CoinSensor::UpdatePrice() {
     const int price = GetPrice();
     const bool free = price <= 0;

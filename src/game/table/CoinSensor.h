@@ -37,6 +37,10 @@ public:
     bool CanBuy() const;
     /// A figure takes its price from the holder once in its life.
     void InitPrice();
+    /// The price that the figure has taken, if any.
+    std::optional<int> TakenPrice() const { return FigureSensor()._price; }
+    /// Gives a figure back the price that it had taken before the level was left, unpaid.
+    void RestorePrice(int price);
     void UpdatePrice();
     /// Turns the lock into a video lock once the coins no longer cover the price.
     void UpdateState();

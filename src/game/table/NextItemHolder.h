@@ -40,6 +40,8 @@ public:
     int GetPrice() const;
     void AllocatePrice(int current);
     void ReleasePrice(int price);
+    /// Counts a price as handed out and unpaid again, as it was before the level was left. It is not a fresh one.
+    void ReclaimPrice(int price) { _currentPrices.push_back(price); }
     /// Every fresh price handed out.
     const std::vector<int>& UsedCosts() const { return _usedCostCounts; }
     /// The prices carried over from before the wave.

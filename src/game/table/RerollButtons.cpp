@@ -3,7 +3,6 @@
 #include "game/flow/EventsManager.h"
 #include "game/flow/LevelData.h"
 #include "game/flow/MoneyData.h"
-#include "game/table/FiguresSpawner.h"
 #include "game/table/TableController.h"
 #include "game/table/TableSensor.h"
 
@@ -16,8 +15,8 @@ constexpr float RefillSeconds = 0.5f;
 }  // namespace
 
 void RerollButtons::Start() {
-    _offered = FiguresSpawner::DealsAtStart();
-    if (LevelData::Level() < FiguresSpawner::FirstDealtLevel) return;
+    if (LevelData::Level() < FirstLevel) return;
+    _offered = true;
     EventsManager::OnWaveStart.Add(this, [this] { _offered = false; });
     EventsManager::OnWaveEnd.Add(this, [this] { _offered = true; });
     EventsManager::OnWaveLoaded.Add(this, [this] { _offered = true; });
@@ -25,10 +24,11 @@ void RerollButtons::Start() {
 }
 
 void RerollButtons::LateUpdate() {
-    buttons->SetActive(_offered);
+    const bool offered = _offered && TableController::Instance->CanReroll();
+    buttons->SetActive(offered);
     const auto isFree = [](Ref<TableSensor> slot) { return slot->IsEmpty && !slot->IsFigureInHand(); };
     paidOff->SetActive(!MoneyData::IsEnough(TableController::FiguresPrices));
-    const bool vacant = _offered && std::ranges::any_of(TableController::Instance->FigureSpawnPointsList(), isFree);
+    const bool vacant = offered && std::ranges::any_of(TableController::Instance->FigureSpawnPointsList(), isFree);
     _vacantSeconds = vacant ? _vacantSeconds + Time::Delta() : 0;
     video->SetActive(_vacantSeconds > RefillSeconds);
     idle->SetActive(paid->IsActiveSelf());

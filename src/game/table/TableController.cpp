@@ -6,6 +6,7 @@
 #include "game/flow/Constants.h"
 #include "game/flow/EventsManager.h"
 #include "game/flow/LevelData.h"
+#include "game/table/FiguresSpawner.h"
 #include "game/table/TableSensor.h"
 #include "game/table/UITableOrderFixer.h"
 #include "game/table/layout/SLayoutGroup.h"
@@ -44,6 +45,8 @@ private:
 void TableController::OnCreate() {
     Instance = this;
     FiguresPrices = Constants::InitialPriceFigures;
+    // Where a lesson deals the first figures, no reroll is offered in the frames before it opens.
+    _canReroll = FiguresSpawner::DealsAtStart();
     EventsManager::OnWaveStart.Add(this, &TableController::ClearRewardedTable);
 }
 
@@ -208,10 +211,13 @@ void TableController::SpawnFigure(int id, bool lvl2) {
     EventsManager::FireOnSpawnFigure();
 }
 
+bool TableController::HasFigureID(int id) {
+    return id >= 1 && id <= std::ssize(Instance->_figurePrefabList);
+}
+
 Ref<Figure> TableController::SpawnFigureForLoading(int id) {
-    const auto& templates = Instance->_figurePrefabList;
-    if (id < 1 || id > std::ssize(templates)) return nullptr;
-    const Ref<Figure> figure = templates[id - 1].Instantiate();
+    if (!HasFigureID(id)) return nullptr;
+    const Ref<Figure> figure = Instance->_figurePrefabList[id - 1].Instantiate();
     figure->GetObject().SetLocalScale(1);
     return figure;
 }

@@ -45,6 +45,10 @@ public:
     /// Never below level 3.
     bool CanRotate() const;
     void SetCanRotate(bool canRotate) { _canRotate = canRotate; }
+    /// False while a lesson asks the player to use the figures that it has put on the table, which a reroll would
+    /// throw away.
+    bool CanReroll() const { return _canReroll; }
+    void SetCanReroll(bool canReroll) { _canReroll = canReroll; }
     bool IsSpawnPointEmpty(int index) const;
     /// The figure last put into that slot of `AllSensors`, even if it has left.
     Ref<Figure> GetFigureIndex(int index) const;
@@ -78,6 +82,8 @@ public:
     static Ref<Figure> CreateFigure(const Template<Figure>& figureTemplate, Ref<TableSensor> slot);
     /// Into the first empty main slot. `id` is a template index.
     void SpawnFigure(int id, bool lvl2);
+    /// Whether there is a template for this figure ID.
+    static bool HasFigureID(int id);
     /// `id` is a figure ID. None for an unknown one.
     static Ref<Figure> SpawnFigureForLoading(int id);
     static void SpawnFigureForTutorialOnTable();
@@ -122,6 +128,7 @@ private:
     int _rerollBtnCount = 0;
     bool _isBuyBtn = false;  ///< Clears sell nothing while it is set.
     bool _canRotate = true;
+    bool _canReroll = true;
     bool _newBlockPending = false;
 };
 

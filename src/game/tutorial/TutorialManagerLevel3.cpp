@@ -30,6 +30,7 @@ void TutorialManager::Tutorial3Rotate() {
     blockSensor->SetActive(true);
     sensor->SetActive(false);
     table.CanMerge = false;
+    table.SetCanReroll(false);
     GamePlayPanelUI::Instance->CantHandleBattleBtnOff();
 }
 
@@ -100,6 +101,7 @@ void TutorialManager::RotatedFigure3_2() {
     dragFigure2->EnableDragging();
     dragFigure2->DisableColliders();
     OpenSlots(true, true, true);
+    TableController::Instance->SetCanReroll(true);
     GamePlayPanelUI::Instance->CanHandleBattleBtnOff();
 }
 

@@ -40,6 +40,7 @@ const Director::PlacementLesson
 
 void TutorialManager::OpenPlacement(const PlacementLesson& lesson) {
     GamePlayPanelUI::Instance->SetCanScaleState(false);
+    TableController::Instance->SetCanReroll(false);
     TableController::Instance->SpawnFigure(lesson.kind, false);
     figure = TableController::Instance->GetFigureIndex(0);
     Explain(lesson.cue, Utils::PathToWorldPoint(lesson.specialCell));
@@ -74,6 +75,7 @@ void TutorialManager::CheckPlacement(const PlacementLesson& lesson) {
     placementHint->SetActive(false);
     GamePlayPanelUI::Instance->CanHandleBattleBtnOff();
     TableController::Instance->SetCanRotate(true);
+    TableController::Instance->SetCanReroll(true);
     EventsManager::OnWaveEnd.Add(figure, &Figure::EnableColliders);
     CloseTutorialPanel();
 }

@@ -29,6 +29,7 @@ void TutorialManager::OnTutorial3Wave2() {
     for (const Ref<Figure>& dealt : table.GetFiguresOnTable()) dealt->EnablePreSet(Figure::NoCell, {});
     OpenSlots(false, false, false);
     table.CanMerge = true;
+    table.SetCanReroll(false);
     After(
         0.1f, [this] { AfterRotateAndAddFigureToGrid(); }, Clock::Engine);
 }
@@ -110,6 +111,7 @@ void TutorialManager::OnCompleteMerge() {
     EventsManager::OnFigureDragStart.Remove(this, &TutorialManager::StopHandAnimation);
     StopHandAnimation();
     OpenSlots(true, true, true);
+    TableController::Instance->SetCanReroll(true);
     GamePlayPanelUI::Instance->CanHandleBattleBtnOff();
     tutorial2Texts.at(1)->SetActive(false);
     CloseTutorialPanel();

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Label.h"
+#include "game/boosters/BoostersManager.h"
 #include "game/enemies/EnemyCannon.h"
 #include "game/levels/BattleTables.h"
 #include "game/levels/Gate.h"
@@ -12,6 +13,9 @@ namespace {
 
 class Traps : public BattleTest {
 protected:
+    /// The first whose battles offer the freeze booster.
+    static constexpr int FreezeLevel = 19;
+
     static CellInfo EnemyCannonAt(Vec2i pos, std::vector<EnemyCannonInfo> stock) {
         return {CellType::EnemyCannon, 0, pos, std::move(stock)};
     }
@@ -113,6 +117,26 @@ TEST_F(Traps, AnEnemyCannonCaughtMidSwingByAReviveLaunchesNothing) {
     Castle::GetDamage(10);
     Revive();
     EXPECT_FALSE(session.Until([] { return !Launched().empty(); }, 5));
+}
+
+TEST_F(Traps, AnEnemyLaunchedDuringAFreezeStandsAndThawsWithTheOthers) {
+    session.Set("BoosterTutorials", 9);
+    Load(Lane(2, 2, {EnemyCannonAt({4, 6}, {{EnemyType::Soldier0, 1}})}), FreezeLevel);
+    Spawner().StartWave();
+    ASSERT_TRUE(session.Until([] { return Spawner().hasEnemyCannonOnPath; }));
+    Play("tap Freeze");
+    ASSERT_TRUE(session.Until([] { return !Launched().empty(); }));
+    const Ref<Enemy> launched = Launched()[0];
+    const Ref<Enemy> walker = EnemySpawner::enemies.at(0);
+    // World units that each has gone in a second of the game clock.
+    const auto paces = [&] {
+        const std::array from{launched->Position(), walker->Position()};
+        session.Wait(1);
+        return std::array{Distance(from[0], launched->Position()), Distance(from[1], walker->Position())};
+    };
+    EXPECT_EQ(paces(), (std::array{0.0f, 0.0f}));
+    ASSERT_TRUE(session.Until([] { return !BoostersManager::IsFreezeBoost(); }, 12));
+    for (const float pace : paces()) EXPECT_GT(pace, 1);
 }
 
 TEST_F(Traps, AStragglerIsNotStrandedWhenTheNextWaveMovesTheRoute) {

@@ -87,8 +87,6 @@ TEST_F(DamagedSaveTest, EachFaultIsLoggedAndTheLevelStartsAfresh) {
         {"/LastNextItemIndex", -2},
         {"/HasRevived", 1},
         {"/Figures", Json::object()},
-        {"/Figures/1/ID", 0},
-        {"/Figures/1/ID", 21},
         {"/Figures/1/Type", 1},
         {"/Figures/1/Level", 6},
         {"/Figures/0/Level", 0},
@@ -106,10 +104,12 @@ TEST_F(DamagedSaveTest, EachFaultIsLoggedAndTheLevelStartsAfresh) {
         {"/Figures/0/StartPoint/x", 6},                   // On the other figure.
         {"/Figures/0/StartPoint/x", 8},                   // On an obstacle.
         {"/Figures/0/StartPoint", {{"x", 5}, {"y", 2}}},  // On the castle.
-        {"/TableFigures/0/ID", 99},
         {"/TableFigures/0/Level", 9},
         {"/TableFigures/0/ID", 20},  // A hammer has no second level.
         {"/TableFigures", {tableFigure, tableFigure, tableFigure, tableFigure}},
+        {"/TableFigures/0/Lock", {{"Type", 3}}},
+        {"/TableFigures/0/Lock", {{"Type", 1}}},  // Coins, but no price.
+        {"/TableFigures/0/Lock", {{"Type", 2}, {"Price", -20}}},
         {"/RemovedObstacles/0", {{"x", 5}, {"y", 11}}},
     };
     for (const auto& [path, value] : faults) {
@@ -117,6 +117,36 @@ TEST_F(DamagedSaveTest, EachFaultIsLoggedAndTheLevelStartsAfresh) {
         Json record = sound;
         record[Json::json_pointer(path)] = value;
         ExpectRefused(record.dump());
+    }
+}
+
+TEST_F(DamagedSaveTest, AFigureOfAKindTheGameLacksIsLeftOutAndTheRestRestored) {
+    const struct {
+        const char* path;
+        int id;
+        int figures;
+        int table;
+    } cases[] = {{"/Figures/1/ID", 0, 1, 1}, {"/Figures/1/ID", 21, 1, 1}, {"/TableFigures/0/ID", 99, 2, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", each.path, each.id));
+        Json record = sound;
+        record[Json::json_pointer(each.path)] = each.id;
+        const int skipped = TimesLogged(fmt::format("{} not found in cache. Skipping", each.id));
+        StartWith(record.dump());
+        Play(fmt::format(R"(tap Resume
+                            wait 1
+                            expect wave == 2
+                            expect figures.count == {}
+                            expect figures.0.id == 2
+                            expect figures.0.cannons == 2
+                            expect table.count == {})",
+                         each.figures, each.table));
+        EXPECT_EQ(TimesLogged(fmt::format("{} not found in cache. Skipping", each.id)), skipped + 1);
+        EXPECT_EQ(TimesLogged("is damaged"), 0);
+        if (each.table == 0) continue;
+        // A board figure left out leaves its cells free.
+        Play("drag slot:0 cell:6,6\nwait 1.5");
+        EXPECT_EQ(MyPath::FiguresCountOnGrid(), each.figures + 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "SaveTest.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "game/levels/Castle.h"
 #include "game/levels/Difficulty.h"
 #include "game/save/SaveManager.h"
+#include "game/table/CoinSensor.h"
 #include "game/table/FiguresSpawner.h"
 #include "game/table/NextItemHolder.h"
 #include "game/table/TableSensor.h"
@@ -210,6 +212,25 @@ TEST_F(ResumeTest, AReviveIsKeptWithTheFiguresThatAreInTheirSlots) {
     EXPECT_THAT(Stored()["TableFigures"], testing::IsEmpty());
 }
 
+TEST_F(ResumeTest, FiguresLockedJustAfterAReviveComeBackWithTheirLocksAndPrices) {
+    Launch();
+    StandFigure(Post, {3, 4}, 4);
+    PlayWave();
+    session.Set("EnoughFigures", 1);
+    MoneyData::Set(1000);
+    LoseAndRevive();
+    // The second reroll locks a copy behind a video, and a drop lets the next figure in behind a price.
+    Play("tap Reroll\nwait 0.15\ntap Reroll\nwait 0.15\ndrag slot:0 cell:1,1\nwait 1");
+    Play("expect table.0.lock == coins\nexpect table.1.lock == none\nexpect table.2.lock == video");
+    ExpectToComeBack();
+
+    // The price is the one the figure had, and it is paid as before.
+    const TableSensor& slot = *TableController::Instance->FigureSpawnPointsList()[0];
+    const int coins = static_cast<int>(MoneyData::Amount()) - slot.GetFigure()->Cost();
+    session.Tap(Camera::Main()->WorldToScreenPoint(slot.CoinSensor->Canvas->GetObject().Position()));
+    Play(fmt::format("wait 1\nexpect table.0.lock == none\nexpect table.2.lock == video\nexpect coins == {}", coins));
+}
+
 TEST_F(ResumeTest, AFigureSavedBeforeItsTowerWasChosenGetsTheChoiceAgain) {
     Launch();
     StandFigure(Post, {3, 4}, 4)->LevelUp();
@@ -331,6 +352,20 @@ TEST_F(ResumeTest, TheRecordKeepsItsKeysAndTheirOrder) {
             "AttackModuleType": 2, "AdditionalCannons": [{"BrickID": 1, "Level": 4}]}],
         "TableFigures": [], "RemovedObstacles": []})"));
     EXPECT_THAT(Saving::FromJson(R"({"GameVersion": "1"})").RemovedObstacles, testing::IsEmpty());
+}
+
+TEST_F(ResumeTest, OnlyALockedTableFigureHasALockInTheRecord) {
+    const Json table = Json::parse(R"([{"ID": 1, "Level": 1, "Lock": {"Type": 1, "Price": 40}},
+        {"ID": 4, "Level": 2, "Lock": {"Type": 2}}, {"ID": 2, "Level": 1}])");
+    const Saving saving = Saving::FromJson(Json{{"GameVersion", "1"}, {"TableFigures", table}}.dump());
+    const std::array locks{saving.TableFigures[0].Lock, saving.TableFigures[1].Lock, saving.TableFigures[2].Lock};
+    ASSERT_TRUE(locks[0] && locks[1]);
+    EXPECT_EQ(std::pair(locks[0]->Type, locks[0]->Price), std::pair(TableLock::Kind::Coins, std::optional(40)));
+    EXPECT_EQ(std::pair(locks[1]->Type, locks[1]->Price), std::pair(TableLock::Kind::Video, std::optional<int>()));
+    EXPECT_FALSE(locks[2]) << "As in a record written before figures kept their locks";
+
+    const Json written = Json::parse(saving.ToJson())["TableFigures"];
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(written[i].value("Lock", Json()), table[i].value("Lock", Json())) << i;
 }
 
 }  // namespace

@@ -91,6 +91,16 @@ TEST_F(FirstLessonsTest, AWallThatCutsTheRouteOrLiesOnItsTwinDoesNotEndTheMazeLe
             expect controls has Battle)");
 }
 
+TEST_F(FirstLessonsTest, RerollsWaitForEachLessonOfLevelThreeAndComeAsItEnds) {
+    session.Set("BTN", 1);
+    StartLevel(3);
+    EXPECT_FALSE(AreRerollsShown()) << "A reroll would throw away the figures that the lesson turns and places";
+    Play("follow\nwait 0.1\nexpect controls has Reroll\nexpect controls has Battle");
+    Play("tap Battle\nuntil wave == 2\nwait 1.5");
+    EXPECT_FALSE(AreRerollsShown()) << "A reroll would throw away the figures that the lesson merges";
+    Play("follow\nwait 0.1\nexpect figures.0.level == 3\nexpect controls has Reroll");
+}
+
 TEST_F(FirstLessonsTest, MergingIntoTheOtherTwinOnTheTableStillEndsTheLesson) {
     ReachMergeLesson();
     Play(R"(drag slot:0 cell:3,5

@@ -200,6 +200,25 @@ TEST_P(LaterLessons, TheHandLeadsToAPlacementThatWinsTheFirstWave) {
     }
 }
 
+TEST_P(LaterLessons, RerollsWaitUntilThePlacementIsMade) {
+    session.Set("EnoughFigures", 1);
+    session.Set("MoneyAmount", 1000.0f);
+    for (const Placement& lesson : Placements) {
+        SCOPED_TRACE(lesson.level);
+        Begin(lesson.level);
+        TapAnywhere();
+        EXPECT_FALSE(AreRerollsShown()) << "A reroll would throw away the figure that the lesson asks for";
+        FollowHand();
+        Play(R"(expect controls has Reroll
+                expect controls has VideoReroll
+                tap Reroll
+                wait 1
+                expect figures.count == 1
+                expect table.count == 3)");
+        EXPECT_EQ(MyPath::GetFigures().at(0).StartIndex, lesson.start);
+    }
+}
+
 TEST_P(LaterLessons, NoCarelessMoveBreaksAPlacement) {
     for (const Placement& lesson : Placements) {
         SCOPED_TRACE(lesson.level);
