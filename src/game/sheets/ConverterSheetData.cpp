@@ -43,12 +43,10 @@ void RequireSound(const std::map<EnemyType, EnemyData>& enemies, const std::stri
     for (std::size_t type = 0; type < names.size(); ++type) {
         const auto row = enemies.find(static_cast<EnemyType>(type));
         Require(row != enemies.end(), range, fmt::format("{} has no row", names[type]));
-        const EnemyData& enemy = row->second;
-        // One that stands still, or is dead from the start and so cannot be hurt, could keep its wave from ending.
-        Require(enemy.Health > 0 && enemy.Speed > 0, range,
-                fmt::format("{} needs a health and a speed above 0", names[type]));
-        Require(enemy.Damage >= 0 && enemy.CoinOnKill >= 0, range,
-                fmt::format("{} has negative damage or coins", names[type]));
+        // The sheet's row of that type, in the column headed like the field.
+        if (const auto fault = FaultOf(row->second)) {
+            Require(false, range, fmt::format("{} {}: {}", names[type], fault->field, fault->reason));
+        }
     }
 }
 
