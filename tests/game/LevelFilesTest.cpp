@@ -168,6 +168,31 @@ TEST_F(LevelFilesTest, TheGameRefusesToStartWithABadLevel) {
     }
 }
 
+TEST_F(LevelFilesTest, ABrokenTableStopsTheGameAndTheContentCheckWithOneLine) {
+    const std::string enemies = assets::Read("enemies.json");
+    auto fastEnemies = nlohmann::json::parse(enemies);
+    fastEnemies["Soldier5"]["Speed"] = 3e38;
+    auto towers = nlohmann::json::parse(assets::Read("towers.json"));
+    towers["Cannon"]["Levels"][0]["Damage"] = -1;
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"enemies.json", enemies.substr(0, enemies.size() / 2), "enemies.json: parse error"},
+        {"enemies.json", fastEnemies.dump(), "enemies.json: Soldier5.Speed: must be from 0.1 to 10"},
+        {"services.json", "[]", "services.json: expected an object"},
+        {"towers.json", towers.dump(), "towers.json: Cannon.Levels[0].Damage: must be above 0"},
+        {"figures.json", R"({"figures": 1})", "figures.json: figures: expected a list"},
+    };
+    for (const auto& [file, text, fault] : cases) {
+        const std::string sound = assets::Read(file);
+        Write(file, text);
+        EXPECT_THAT(ContentFaults(), ElementsAre(testing::StartsWith(fault)));
+        WriteLevel(1, SampleLevel());
+        EXPECT_THAT([&] { session.Start(); }, testing::ThrowsMessage<AssetError>(testing::StartsWith(fault)));
+        std::filesystem::remove(Path() / LevelFiles::NameOf(1));
+        Write(file, sound);
+    }
+    EXPECT_THAT(ContentFaults(), IsEmpty());
+}
+
 TEST_F(LevelFilesTest, TheRouteOnPaperIsTheRouteInPlay) {
     Random random(7);
     for (int compared = 0; compared < 12;) {
