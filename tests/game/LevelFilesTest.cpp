@@ -105,23 +105,23 @@ TEST(LevelFile, NumbersThatCannotMakeAPlayableLevelAreRefused) {
     const std::string group = "WaveInfos[0].entrances[0].SpawnInfos";
     const std::pair<std::string, std::string> cases[] = {
         {OneGroup(R"({"EnemyInfos": [{"Amount": 1000000}], "SpawnRate": 0})"),
-         group + "[0].EnemyInfos[0].Amount: must be from 0 to 1000"},
+         group + "[0].EnemyInfos[0].Amount: must be at most 1000"},
         {OneGroup(R"({"EnemyInfos": [{"Amount": 2000000000}], "SpawnRate": 1})"),
-         group + "[0].EnemyInfos[0].Amount: must be from 0 to 1000"},
+         group + "[0].EnemyInfos[0].Amount: must be at most 1000"},
         {OneGroup(R"({"EnemyInfos": [{"Amount": 600}, {"Type": "Soldier1", "Amount": 600}]})"),
          "WaveInfos[0]: sends 1200 enemies; at most 1000"},
         {OneGroup(R"({"EnemyInfos": [{"Amount": 2}], "SpawnRate": 3e38})"),
-         group + "[0].SpawnRate: must be from 0 to 30"},
+         group + "[0].SpawnRate: must be at most 30"},
         {OneGroup(R"({"EnemyInfos": [{"Amount": 2}], "SpawnRate": 1e39})"), group + "[0].SpawnRate: is too large"},
         {OneGroup(R"({"EnemyInfos": [{"Amount": 2}], "DelayBeforeNext": 1e30})"),
-         group + "[0].DelayBeforeNext: must be from 0 to 60"},
+         group + "[0].DelayBeforeNext: must be at most 60"},
         {OneGroup(R"({"EnemyInfos": [{"Amount": 1000}], "SpawnRate": 1})"),
          group + ": sends its last enemy after 999 s; at most 600 s"},
         {R"("WinCoinsAmount": -100000)", "WinCoinsAmount: must be from 0 to 10000"},
         {R"("WinCoinsAmount": 2147483647)", "WinCoinsAmount: must be from 0 to 10000"},
         {R"("LoseCoinsAmount": -1)", "LoseCoinsAmount: must be from 0 to 10000"},
         {R"("CellInfos": [{"CellType": "EnemyCannon", "pos": [5, 5], "enemyInfos": [{"EnemyAmount": 2000000000}]}])",
-         "CellInfos[0].enemyInfos[0].EnemyAmount: must be from 1 to 100"},
+         "CellInfos[0].enemyInfos[0].EnemyAmount: must be at most 100"},
     };
     for (const auto& [changes, fault] : cases) {
         EXPECT_EQ(FirstFault(SampleLevel(fmt::format("{{{}}}", changes))), "x.json: " + fault) << changes;
@@ -159,7 +159,7 @@ TEST_F(LevelFilesTest, TheGameRefusesToStartWithABadLevel) {
     const std::pair<std::string, const char*> cases[] = {
         {R"({"FiguresPool": []})", "levels/002.json: FiguresPool: must not be empty"},
         {fmt::format("{{{}}}", OneGroup(R"({"EnemyInfos": [{"Amount": 1000000}], "SpawnRate": 0})")),
-         "levels/002.json: WaveInfos[0].entrances[0].SpawnInfos[0].EnemyInfos[0].Amount: must be from 0 to 1000"},
+         "levels/002.json: WaveInfos[0].entrances[0].SpawnInfos[0].EnemyInfos[0].Amount: must be at most 1000"},
     };
     WriteLevel(1, SampleLevel());
     for (const auto& [changes, fault] : cases) {

@@ -25,6 +25,11 @@ std::string FromTo(Number least, Number most) {
     return fmt::format("must be from {} to {}", least, most);
 }
 
+template <class Number>
+std::string AtMost(Number most) {
+    return fmt::format("must be at most {}", most);
+}
+
 bool IsInRange(const EnemySpawnInfo& group) {
     return IsWithin(group.SpawnRate, 0.0f, MostSecondsBetweenEnemies) &&
            IsWithin(group.DelayBeforeNext, 0.0f, MostSecondsBeforeNext) &&
@@ -127,8 +132,8 @@ private:
     void CheckEnemyCannon(const CellInfo& cannon, const std::string& field) {
         Require(!cannon.enemyInfos.empty(), field + ".enemyInfos", "an enemy cannon needs something to launch");
         ForEach(cannon.enemyInfos, field + ".enemyInfos", [&](const EnemyCannonInfo& load, const std::string& entry) {
-            Require(IsWithin(load.EnemyAmount, 1, MostEnemiesInCannon), entry + ".EnemyAmount",
-                    FromTo(1, MostEnemiesInCannon));
+            Require(load.EnemyAmount > 0, entry + ".EnemyAmount", "must be above 0");
+            Require(load.EnemyAmount <= MostEnemiesInCannon, entry + ".EnemyAmount", AtMost(MostEnemiesInCannon));
         });
     }
 
@@ -185,13 +190,15 @@ private:
 
     void CheckGroups(const std::vector<EnemySpawnInfo>& groups, const std::string& field) {
         ForEach(groups, field, [&](const EnemySpawnInfo& group, const std::string& name) {
-            Require(IsWithin(group.SpawnRate, 0.0f, MostSecondsBetweenEnemies), name + ".SpawnRate",
-                    FromTo(0.0f, MostSecondsBetweenEnemies));
-            Require(IsWithin(group.DelayBeforeNext, 0.0f, MostSecondsBeforeNext), name + ".DelayBeforeNext",
-                    FromTo(0.0f, MostSecondsBeforeNext));
+            Require(group.SpawnRate >= 0, name + ".SpawnRate", "must not be negative");
+            Require(group.SpawnRate <= MostSecondsBetweenEnemies, name + ".SpawnRate",
+                    AtMost(MostSecondsBetweenEnemies));
+            Require(group.DelayBeforeNext >= 0, name + ".DelayBeforeNext", "must not be negative");
+            Require(group.DelayBeforeNext <= MostSecondsBeforeNext, name + ".DelayBeforeNext",
+                    AtMost(MostSecondsBeforeNext));
             ForEach(group.EnemyInfos, name + ".EnemyInfos", [&](const auto& enemies, const std::string& entry) {
-                Require(IsWithin(enemies.Amount, 0, MostEnemiesInWave), entry + ".Amount",
-                        FromTo(0, MostEnemiesInWave));
+                Require(enemies.Amount >= 0, entry + ".Amount", "must not be negative");
+                Require(enemies.Amount <= MostEnemiesInWave, entry + ".Amount", AtMost(MostEnemiesInWave));
             });
         });
     }

@@ -43,8 +43,14 @@ void RequireSound(const std::map<EnemyType, EnemyData>& enemies, const std::stri
     for (std::size_t type = 0; type < names.size(); ++type) {
         const auto row = enemies.find(static_cast<EnemyType>(type));
         Require(row != enemies.end(), range, fmt::format("{} has no row", names[type]));
-        // The sheet's row of that type, in the column headed like the field.
-        if (const auto fault = FaultOf(row->second)) {
+        const EnemyData& enemy = row->second;
+        // One that stands still, or is dead from the start and so cannot be hurt, could keep its wave from ending.
+        Require(enemy.Health > 0 && enemy.Speed > 0, range,
+                fmt::format("{} needs a health and a speed above 0", names[type]));
+        Require(enemy.Damage >= 0 && enemy.CoinOnKill >= 0, range,
+                fmt::format("{} has negative damage or coins", names[type]));
+        // The rest of the bounds of enemies.json. The field is the column of that heading, in the type's row.
+        if (const auto fault = FaultOf(enemy)) {
             Require(false, range, fmt::format("{} {}: {}", names[type], fault->field, fault->reason));
         }
     }
