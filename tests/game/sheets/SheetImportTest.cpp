@@ -164,7 +164,7 @@ TEST_F(SheetImportTest, AFailedLevelIsLoggedWithoutTheKeyAndReplacesNothing) {
         {200, BodyOf(EditedSheet("level", 9, 1, "1e30")),
          "Level #5!A:Z: WaveInfos[0].entrances[0].SpawnInfos[0].DelayBeforeNext: must be at most 60"},
         {200, BodyOf(EditedSheet("level", 16, 1, "2147483647")), "Level #5!A:Z: WinCoinsAmount: must be from 0 to"},
-        {200, BodyOf(EditedSheet("level", 16, 1, "-100000")), "Level #5!A:Z: WinCoinsAmount: must be from 0 to"},
+        {200, BodyOf(EditedSheet("level", 17, 1, "-100000")), "Level #5!A:Z: LoseCoinsAmount: must be from 0 to"},
     };
     for (const auto& [status, body, expected] : cases) {
         answerLevel = [status = status, body = body](int, httplib::Response& response) {
