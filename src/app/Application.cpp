@@ -1,9 +1,12 @@
 #include "app/Application.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/templates/TuningTables.h"
 #include "engine/core/Assets.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Glyph.h"
 #include "game/levels/LevelFiles.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/storage/SqliteStorage.h"
@@ -28,7 +31,10 @@ Application::Application(const ApplicationOptions& options) {
         .utcAtStart = options.utcAtStart,
     });
     screen::SetSize(options.screenSize);
-    game::LevelFiles::All();  // A bad level stops the game here, where the player can be told why.
+    // A bad level, table or font stops the game here, where the player can be told why.
+    game::LevelFiles::All();
+    content::CheckTuningTables();
+    Glyph::CheckFont(build::FontFile);
     content::RegisterScenes();
     scenes::Load(content::BootScene);
     if (options.beforeFirstScene) options.beforeFirstScene();

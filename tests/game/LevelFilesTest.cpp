@@ -15,6 +15,11 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing_support::SampleLevel;
 
+/// The sample's first entrance, sending one group in one wave.
+std::string OneGroup(std::string_view group) {
+    return fmt::format(R"("WaveInfos": [{{"entrances": [{{"StartIndex": [4, 9], "SpawnInfos": [{}]}}]}}])", group);
+}
+
 std::string FirstFault(const std::string& text) {
     try {
         const auto faults = LevelRules::Faults(LevelFiles::Parse(text, "x.json"), "x.json");
@@ -96,6 +101,38 @@ TEST(LevelFile, AFaultNamesTheFileTheFieldAndTheReason) {
     }
 }
 
+TEST(LevelFile, NumbersThatCannotMakeAPlayableLevelAreRefused) {
+    const std::string group = "WaveInfos[0].entrances[0].SpawnInfos";
+    const std::pair<std::string, std::string> cases[] = {
+        {OneGroup(R"({"EnemyInfos": [{"Amount": 1000000}], "SpawnRate": 0})"),
+         group + "[0].EnemyInfos[0].Amount: must be at most 1000"},
+        {OneGroup(R"({"EnemyInfos": [{"Amount": 2000000000}], "SpawnRate": 1})"),
+         group + "[0].EnemyInfos[0].Amount: must be at most 1000"},
+        {OneGroup(R"({"EnemyInfos": [{"Amount": 600}, {"Type": "Soldier1", "Amount": 600}]})"),
+         "WaveInfos[0]: sends 1200 enemies; at most 1000"},
+        {OneGroup(R"({"EnemyInfos": [{"Amount": 2}], "SpawnRate": 3e38})"),
+         group + "[0].SpawnRate: must be at most 30"},
+        {OneGroup(R"({"EnemyInfos": [{"Amount": 2}], "SpawnRate": 1e39})"), group + "[0].SpawnRate: is too large"},
+        {OneGroup(R"({"EnemyInfos": [{"Amount": 2}], "DelayBeforeNext": 1e30})"),
+         group + "[0].DelayBeforeNext: must be at most 60"},
+        {OneGroup(R"({"EnemyInfos": [{"Amount": 1000}], "SpawnRate": 1})"),
+         group + ": sends its last enemy after 999 s; at most 600 s"},
+        {R"("WinCoinsAmount": -100000)", "WinCoinsAmount: must be from 0 to 10000"},
+        {R"("WinCoinsAmount": 2147483647)", "WinCoinsAmount: must be from 0 to 10000"},
+        {R"("LoseCoinsAmount": -1)", "LoseCoinsAmount: must be from 0 to 10000"},
+        {R"("CellInfos": [{"CellType": "EnemyCannon", "pos": [5, 5], "enemyInfos": [{"EnemyAmount": 2000000000}]}])",
+         "CellInfos[0].enemyInfos[0].EnemyAmount: must be at most 100"},
+    };
+    for (const auto& [changes, fault] : cases) {
+        EXPECT_EQ(FirstFault(SampleLevel(fmt::format("{{{}}}", changes))), "x.json: " + fault) << changes;
+    }
+    // The bounds themselves are allowed.
+    EXPECT_EQ(FirstFault(SampleLevel(fmt::format(
+                  R"({{"WinCoinsAmount": 10000, "LoseCoinsAmount": 10000, {}}})",
+                  OneGroup(R"({"EnemyInfos": [{"Amount": 1000}], "SpawnRate": 0.6, "DelayBeforeNext": 60})")))),
+              "");
+}
+
 TEST(LevelFile, AMangledFileIsAcceptedOrRefusedWithAReason) {
     const std::string sound = SampleLevel(R"({"Obstacles": [[7, 7]], "CellInfos": [
         {"CellType": "Gate", "pos": [6, 5], "amountGate": 2},
@@ -119,10 +156,41 @@ TEST(LevelFile, AMangledFileIsAcceptedOrRefusedWithAReason) {
 }
 
 TEST_F(LevelFilesTest, TheGameRefusesToStartWithABadLevel) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"FiguresPool": []})", "levels/002.json: FiguresPool: must not be empty"},
+        {fmt::format("{{{}}}", OneGroup(R"({"EnemyInfos": [{"Amount": 1000000}], "SpawnRate": 0})")),
+         "levels/002.json: WaveInfos[0].entrances[0].SpawnInfos[0].EnemyInfos[0].Amount: must be at most 1000"},
+    };
     WriteLevel(1, SampleLevel());
-    WriteLevel(2, SampleLevel(R"({"FiguresPool": []})"));
-    EXPECT_THAT([&] { session.Start(); },
-                testing::ThrowsMessage<AssetError>(testing::StrEq("levels/002.json: FiguresPool: must not be empty")));
+    for (const auto& [changes, fault] : cases) {
+        WriteLevel(2, SampleLevel(changes));
+        EXPECT_THAT([&] { session.Start(); }, testing::ThrowsMessage<AssetError>(testing::StrEq(fault)));
+    }
+}
+
+TEST_F(LevelFilesTest, ABrokenTableStopsTheGameAndTheContentCheckWithOneLine) {
+    const std::string enemies = assets::Read("enemies.json");
+    auto fastEnemies = nlohmann::json::parse(enemies);
+    fastEnemies["Soldier5"]["Speed"] = 3e38;
+    auto towers = nlohmann::json::parse(assets::Read("towers.json"));
+    towers["Cannon"]["Levels"][0]["Damage"] = -1;
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"enemies.json", enemies.substr(0, enemies.size() / 2), "enemies.json: parse error"},
+        {"enemies.json", fastEnemies.dump(), "enemies.json: Soldier5.Speed: must be from 0.1 to 10"},
+        {"services.json", "[]", "services.json: expected an object"},
+        {"towers.json", towers.dump(), "towers.json: Cannon.Levels[0].Damage: must be above 0"},
+        {"figures.json", R"({"figures": 1})", "figures.json: figures: expected a list"},
+    };
+    for (const auto& [file, text, fault] : cases) {
+        const std::string sound = assets::Read(file);
+        Write(file, text);
+        EXPECT_THAT(ContentFaults(), ElementsAre(testing::StartsWith(fault)));
+        WriteLevel(1, SampleLevel());
+        EXPECT_THAT([&] { session.Start(); }, testing::ThrowsMessage<AssetError>(testing::StartsWith(fault)));
+        std::filesystem::remove(Path() / LevelFiles::NameOf(1));
+        Write(file, sound);
+    }
+    EXPECT_THAT(ContentFaults(), IsEmpty());
 }
 
 TEST_F(LevelFilesTest, TheRouteOnPaperIsTheRouteInPlay) {

@@ -6,11 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/templates/FigureKinds.h"
-#include "content/templates/ServiceSettings.h"
-#include "content/templates/TableTuning.h"
 #include "content/templates/TowerTable.h"
+#include "content/templates/TuningTables.h"
 #include "engine/scene/World.h"
-#include "game/analytics/PathInfoHolder.h"
 #include "game/levels/BattleTables.h"
 #include "game/levels/LevelFiles.h"
 #include "game/levels/LevelRules.h"
@@ -48,17 +46,6 @@ void CheckHeavyTowersOutgunCannons() {
     require(towers.mortar.damage / towers.mortar.cooldown, "Mortar.Damage");
     require(towers.tesla.damage * static_cast<float>(towers.tesla.chainCount) / towers.tesla.cooldown, "Tesla.Damage");
 }
-
-/// The tables that check themselves as they are loaded.
-const std::map<std::string, void (*)()> Tables{
-    {"table.json", [] { TableTuning::Load(); }},
-    {"difficulty.json", [] { BattleTables::LoadDifficulty(); }},
-    {"enemies.json", [] { BattleTables::LoadEnemies(); }},
-    {"traps.json", [] { BattleTables::LoadTraps(); }},
-    {"towers.json", [] { TowerTable::Load(); }},
-    {"services.json", [] { ServiceSettings::Load(); }},
-    {"path_references.json", [] { PathInfoHolder::Load(); }},
-};
 
 void Append(ContentReport& report, const std::vector<AssetError>& faults) {
     report.faults.insert(report.faults.end(), faults.begin(), faults.end());
@@ -123,9 +110,10 @@ ContentReport CheckContent() {
         Append(report, CampaignFaults(campaign, kinds));
     });
     const std::size_t faultsBeforeTables = report.faults.size();
-    for (const auto& [file, load] : Tables) {
+    for (const auto& [file, load] : TuningTables()) {
+        // The figures were read above, together with the rules for their shapes.
+        if (file != FiguresFile) Try(report, file, load);
         files.erase(file);
-        Try(report, file, load);
     }
     if (report.faults.size() == faultsBeforeTables) {
         Try(report, "towers.json", CheckBulletsOutrunEnemies);

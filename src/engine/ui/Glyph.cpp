@@ -20,18 +20,18 @@ constexpr float SubpixelsPerEm = PixelsPerEm * 64;
 
 class Font {
 public:
-    Font() {
+    explicit Font(const char* file) {
         FT_Library library = nullptr;
         if (FT_Init_FreeType(&library) == 0) _library.reset(library);
-        if (!library || FT_New_Face(library, build::FontFile, 0, &_face) != 0) {
-            throw AssetError(fmt::format("{}: cannot read the font", build::FontFile));
+        if (!library || FT_New_Face(library, file, 0, &_face) != 0) {
+            throw AssetError(fmt::format("{}: cannot read the font", file));
         }
         FT_Property_Set(library, "bsdf", "spread", &SpreadPixels);
         FT_Set_Pixel_Sizes(_face, 0, PixelsPerEm);
     }
 
     static Font& Get() {
-        static Font font;
+        static Font font(build::FontFile);
         return font;
     }
 
@@ -82,6 +82,10 @@ const Glyph& Glyph::Of(char32_t character) {
     static std::map<char32_t, Glyph> glyphs;
     const auto found = glyphs.find(character);
     return found != glyphs.end() ? found->second : glyphs.emplace(character, Measure(character)).first->second;
+}
+
+void Glyph::CheckFont(const char* file) {
+    const Font font(file);
 }
 
 }  // namespace engine

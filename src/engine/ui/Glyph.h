@@ -23,6 +23,8 @@ struct Glyph {
 
     /// Made at first use and valid for the life of the process. Throws `AssetError` when the font cannot be read.
     static const Glyph& Of(char32_t character);
+    /// Throws `AssetError` unless the font file can be read; the game's own is `build::FontFile`.
+    static void CheckFont(const char* file);
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace game {
 
 /// The statistics of one kind of enemy.
@@ -9,5 +13,15 @@ struct EnemyData {
     int Damage = 1;   ///< Hearts that the castle loses.
     int CoinOnKill = 0;
 };
+
+/// A statistic that the game cannot play with: its field's name and why.
+struct EnemyDataFault {
+    std::string_view field;
+    std::string reason;
+};
+
+/// The one rule for enemies.json and for the enemies sheet. An enemy that barely moves, or that never dies, would keep
+/// its wave from ending.
+std::optional<EnemyDataFault> FaultOf(const EnemyData& enemy);
 
 }  // namespace game

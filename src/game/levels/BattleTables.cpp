@@ -30,8 +30,10 @@ std::map<EnemyType, EnemyData> LoadEnemies() {
     std::map<EnemyType, EnemyData> enemies;
     ForEachRow<EnemyType>("enemies.json", [&](EnemyType type, const JsonValue& row) {
         row.AllowOnly({"Health", "Speed", "Damage", "CoinOnKill"});
-        enemies[type] = {row["Health"].Int(1, 1'000'000), row["Speed"].Float(0.1f, 10), row["Damage"].Int(0, 100),
-                         row["CoinOnKill"].Int(0, 1'000'000)};
+        const EnemyData enemy{row["Health"].As<int>(), row["Speed"].As<float>(), row["Damage"].As<int>(),
+                              row["CoinOnKill"].As<int>()};
+        if (const auto fault = FaultOf(enemy)) row[fault->field].Fail(fault->reason);
+        enemies[type] = enemy;
     });
     return enemies;
 }

@@ -14,6 +14,41 @@ bool Contains(const std::vector<Vec2i>& cells, Vec2i cell) {
     return std::ranges::find(cells, cell) != cells.end();
 }
 
+/// False for a value that is not a number, as well as for one out of range.
+template <class Number>
+bool IsWithin(Number value, Number least, Number most) {
+    return value >= least && value <= most;
+}
+
+template <class Number>
+std::string FromTo(Number least, Number most) {
+    return fmt::format("must be from {} to {}", least, most);
+}
+
+template <class Number>
+std::string AtMost(Number most) {
+    return fmt::format("must be at most {}", most);
+}
+
+bool IsInRange(const EnemySpawnInfo& group) {
+    return IsWithin(group.SpawnRate, 0.0f, MostSecondsBetweenEnemies) &&
+           IsWithin(group.DelayBeforeNext, 0.0f, MostSecondsBeforeNext) &&
+           std::ranges::all_of(group.EnemyInfos, [](const EnemyTypeAndAmountInfo& enemies) {
+               return IsWithin(enemies.Amount, 0, MostEnemiesInWave);
+           });
+}
+
+/// Wider than an int, so that a sum of wrong amounts cannot overflow before it is refused.
+std::int64_t EnemiesIn(const WaveInfo& wave) {
+    std::int64_t enemies = 0;
+    for (const Entrances& entrance : wave.entrances) {
+        for (const EnemySpawnInfo& group : entrance.SpawnInfos) {
+            for (const EnemyTypeAndAmountInfo& entry : group.EnemyInfos) enemies += entry.Amount;
+        }
+    }
+    return enemies;
+}
+
 bool ChargesCannons(const CellInfo& cell) {
     return cell.CellType == CellType::Fire || cell.CellType == CellType::Freeze || cell.CellType == CellType::Poison;
 }
@@ -32,6 +67,7 @@ public:
         CheckSize();
         if (!_faults.empty()) return _faults;
         Require(!_level.IsHardLevel || !_level.IsBonusLevel, "IsBonusLevel", "a hard level cannot be a bonus level");
+        CheckCoins();
         CheckCastleAndObstacles();
         CheckSpecialCells();
         CheckFigures();
@@ -50,6 +86,11 @@ private:
         Require(size == glm::floor(size) && size.x >= 2 && size.y >= 2 && size.x <= LargestBoard.x &&
                     size.y <= LargestBoard.y,
                 "GridSize", fmt::format("must be whole numbers from 2 x 2 to {} x {}", LargestBoard.x, LargestBoard.y));
+    }
+
+    void CheckCoins() {
+        Require(IsWithin(_level.WinCoinsAmount, 0, MostCoins), "WinCoinsAmount", FromTo(0, MostCoins));
+        Require(IsWithin(_level.LoseCoinsAmount, 0, MostCoins), "LoseCoinsAmount", FromTo(0, MostCoins));
     }
 
     void CheckCastleAndObstacles() {
@@ -92,6 +133,7 @@ private:
         Require(!cannon.enemyInfos.empty(), field + ".enemyInfos", "an enemy cannon needs something to launch");
         ForEach(cannon.enemyInfos, field + ".enemyInfos", [&](const EnemyCannonInfo& load, const std::string& entry) {
             Require(load.EnemyAmount > 0, entry + ".EnemyAmount", "must be above 0");
+            Require(load.EnemyAmount <= MostEnemiesInCannon, entry + ".EnemyAmount", AtMost(MostEnemiesInCannon));
         });
     }
 
@@ -110,7 +152,9 @@ private:
         std::vector<Vec2i> knownOnRim;
         ForEach(_level.WaveInfos, "WaveInfos", [&](const WaveInfo& wave, const std::string& field) {
             Require(wave.CoinsAmount >= 0, field + ".CoinsAmount", "must not be negative");
+            const std::size_t faultsBefore = _faults.size();
             CheckEntrances(wave.entrances, field + ".entrances");
+            if (_faults.size() == faultsBefore) CheckWaveSize(wave, field);
             const std::size_t knownBefore = knownOnRim.size();
             for (const Entrances& entrance : wave.entrances) {
                 const Vec2i cell = entrance.StartIndex;
@@ -126,13 +170,19 @@ private:
         Require(std::ssize(entrances) <= PathDrawer::MaxRoutes, field,
                 fmt::format("at most {} entrances", PathDrawer::MaxRoutes));
         const Entrances& first = entrances.front();
+        // A schedule only means something once every group's numbers are in range.
+        const bool timed = std::ranges::all_of(
+            entrances, [](const Entrances& entrance) { return std::ranges::all_of(entrance.SpawnInfos, IsInRange); });
+        const float firstSeconds = timed ? ScheduleSeconds(first) : 0;
+        Require(firstSeconds <= MostScheduleSeconds, field + "[0].SpawnInfos",
+                fmt::format("sends its last enemy after {:.0f} s; at most {} s", firstSeconds, MostScheduleSeconds));
         ForEach(entrances, field, [&](const Entrances& entrance, const std::string& name) {
             const bool inside = LevelMap::IsOnBoard(_level, entrance.StartIndex);
             Require(inside || LevelMap::IsOnRim(_level, entrance.StartIndex), name + ".StartIndex",
                     "must lie on the board or its rim, and not on a corner of the rim");
             Require(inside == LevelMap::IsOnBoard(_level, first.StartIndex), name + ".StartIndex",
                     "a wave's entrances are all on the rim or all inside");
-            Require(ScheduleSeconds(entrance) <= ScheduleSeconds(first) + 0.001f, name + ".SpawnInfos",
+            Require(!timed || ScheduleSeconds(entrance) <= firstSeconds + 0.001f, name + ".SpawnInfos",
                     "lasts longer than the first entrance, whose schedule decides when the wave can end");
             CheckGroups(entrance.SpawnInfos, name + ".SpawnInfos");
         });
@@ -141,11 +191,22 @@ private:
     void CheckGroups(const std::vector<EnemySpawnInfo>& groups, const std::string& field) {
         ForEach(groups, field, [&](const EnemySpawnInfo& group, const std::string& name) {
             Require(group.SpawnRate >= 0, name + ".SpawnRate", "must not be negative");
+            Require(group.SpawnRate <= MostSecondsBetweenEnemies, name + ".SpawnRate",
+                    AtMost(MostSecondsBetweenEnemies));
             Require(group.DelayBeforeNext >= 0, name + ".DelayBeforeNext", "must not be negative");
+            Require(group.DelayBeforeNext <= MostSecondsBeforeNext, name + ".DelayBeforeNext",
+                    AtMost(MostSecondsBeforeNext));
             ForEach(group.EnemyInfos, name + ".EnemyInfos", [&](const auto& enemies, const std::string& entry) {
                 Require(enemies.Amount >= 0, entry + ".Amount", "must not be negative");
+                Require(enemies.Amount <= MostEnemiesInWave, entry + ".Amount", AtMost(MostEnemiesInWave));
             });
         });
+    }
+
+    void CheckWaveSize(const WaveInfo& wave, const std::string& field) {
+        const std::int64_t enemies = EnemiesIn(wave);
+        Require(enemies <= MostEnemiesInWave, field,
+                fmt::format("sends {} enemies; at most {}", enemies, MostEnemiesInWave));
     }
 
     void CheckBoard() {

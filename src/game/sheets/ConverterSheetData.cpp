@@ -49,6 +49,10 @@ void RequireSound(const std::map<EnemyType, EnemyData>& enemies, const std::stri
                 fmt::format("{} needs a health and a speed above 0", names[type]));
         Require(enemy.Damage >= 0 && enemy.CoinOnKill >= 0, range,
                 fmt::format("{} has negative damage or coins", names[type]));
+        // The rest of the bounds of enemies.json. The field is the column of that heading, in the type's row.
+        if (const auto fault = FaultOf(enemy)) {
+            Require(false, range, fmt::format("{} {}: {}", names[type], fault->field, fault->reason));
+        }
     }
 }
 

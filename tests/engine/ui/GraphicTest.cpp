@@ -1,5 +1,8 @@
+#include "engine/core/Assets.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Glyph.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Sprite.h"
@@ -114,6 +117,15 @@ TEST_F(GraphicTest, AMissingSpriteIsLeftOutWithOneWarning) {
     EXPECT_TRUE(Quads().empty());
     EXPECT_TRUE(Quads().empty());
     EXPECT_EQ(TimesLogged("no_such_sprite"), 1);
+}
+
+TEST(FontTest, AFontThatCannotBeReadIsNamed) {
+    EXPECT_NO_THROW(Glyph::CheckFont(build::FontFile));
+    const std::string notAFont = std::string(build::AssetsFolder) + "/enemies.json";
+    for (const std::string& file : {std::string("/nonexistent/Quicksand-Bold.ttf"), notAFont}) {
+        EXPECT_THAT([&] { Glyph::CheckFont(file.c_str()); },
+                    testing::ThrowsMessage<AssetError>(testing::StrEq(file + ": cannot read the font")));
+    }
 }
 
 }  // namespace

@@ -24,6 +24,15 @@ constexpr const char* ApiKey = "se cret&1";
 constexpr int Level = 5;
 constexpr int ImportedReward = 77;
 
+Sheet ExampleSheet(const std::string& name);
+
+/// The example with one cell's text replaced; rows and columns count from 0.
+Sheet EditedSheet(const std::string& name, std::size_t row, std::size_t column, const std::string& text) {
+    Sheet sheet = ExampleSheet(name);
+    sheet.at(row).at(column) = text;
+    return sheet;
+}
+
 Sheet ExampleSheet(const std::string& name) {
     std::ifstream file(assets::Folder() / "../docs/example-sheets" / (name + ".csv"));
     Sheet sheet;
@@ -148,6 +157,14 @@ TEST_F(SheetImportTest, AFailedLevelIsLoggedWithoutTheKeyAndReplacesNothing) {
         {200, "{\"values\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "lacks the marker"},
         {200, BodyOf(unplayable), "Level #5!A:Z: AimIndex"},
         {200, BodyOf(withoutEntrance), "Level #5!A:Z: row 2, column 4"},
+        {200, BodyOf(EditedSheet("level", 4, 1, "1000000")),
+         "Level #5!A:Z: WaveInfos[0].entrances[0].SpawnInfos[0].EnemyInfos[0].Amount: must be at most 1000"},
+        {200, BodyOf(EditedSheet("level", 8, 1, "3e38")),
+         "Level #5!A:Z: WaveInfos[0].entrances[0].SpawnInfos[0].SpawnRate: must be at most 30"},
+        {200, BodyOf(EditedSheet("level", 9, 1, "1e30")),
+         "Level #5!A:Z: WaveInfos[0].entrances[0].SpawnInfos[0].DelayBeforeNext: must be at most 60"},
+        {200, BodyOf(EditedSheet("level", 16, 1, "2147483647")), "Level #5!A:Z: WinCoinsAmount: must be from 0 to"},
+        {200, BodyOf(EditedSheet("level", 17, 1, "-100000")), "Level #5!A:Z: LoseCoinsAmount: must be from 0 to"},
     };
     for (const auto& [status, body, expected] : cases) {
         answerLevel = [status = status, body = body](int, httplib::Response& response) {
@@ -178,6 +195,23 @@ TEST_F(SheetImportTest, BadStatisticsAreNamedAndRefusedAndAGateIsWarnedAbout) {
     AwaitLog("Level 2: the gate on 5|4 gets no amount");
     Play("tap Settings\nwait 0.3\ntap RestartLevel\nwait 2\nexpect waves == 2");
     EXPECT_NE(playtest::TargetFigure("slot:0")->Cannon()->GetCurrentDamage(), 1.25f);
+    EXPECT_EQ(TimesLogged("Sync completed"), 0);
+}
+
+TEST_F(SheetImportTest, EnemyStatisticsGoByTheBoundsOfTheEnemiesFile) {
+    const std::tuple<std::size_t, std::size_t, const char*, const char*> cases[] = {
+        {2, 2, "3e38", "enemies: Soldier0 Speed: must be from 0.1 to 10"},
+        {3, 2, "1e30", "enemies: Soldier1 Speed: must be from 0.1 to 10"},
+        {4, 2, "0.01", "enemies: Soldier2 Speed: must be from 0.1 to 10"},
+        {5, 1, "2000000", "enemies: Soldier3 Health: must be from 1 to 1000000"},
+        {6, 3, "1000", "enemies: Soldier4 Damage: must be from 0 to 100"},
+        {7, 2, "0", "enemies: Soldier5 needs a health and a speed above 0"},
+    };
+    for (const auto& [row, column, text, fault] : cases) {
+        edited["enemies"] = EditedSheet("enemies", row, column, text);
+        StartImporting();
+        AwaitLog(fault);
+    }
     EXPECT_EQ(TimesLogged("Sync completed"), 0);
 }
 
