@@ -36,7 +36,6 @@ protected:
 
     std::vector<std::string> AllContentFaults() {
         assets::SetFolder(Path());
-        const World world;
         std::vector<std::string> texts;
         for (const AssetError& fault : playtest::CheckContent().faults) texts.push_back(fault.what());
         return texts;

@@ -5,6 +5,7 @@
 #include "game/flow/LevelData.h"
 #include "game/levels/LevelFiles.h"
 #include "playtest/LessonBoard.h"
+#include "playtest/LessonPlay.h"
 
 namespace playtest {
 namespace {
@@ -84,6 +85,20 @@ std::vector<AssetError> CampaignFaults(const Campaign& campaign, const std::vect
             LessonBoard board(level, file, kinds);
             CheckFirstLessons(number, board);
             CheckLaterLessons(number, board);
+        } catch (const AssetError& fault) {
+            faults.push_back(fault);
+        }
+    }
+    return faults;
+}
+
+std::vector<AssetError> LessonPlayFaults() {
+    std::map<int, CellType> lessons;  // In the order in which the player meets them.
+    for (const auto& [mechanic, level] : TaughtOn) lessons.emplace(level, mechanic);
+    std::vector<AssetError> faults;
+    for (const auto& [level, mechanic] : lessons) {
+        try {
+            PlayFirstWave(level, mechanic);
         } catch (const AssetError& fault) {
             faults.push_back(fault);
         }

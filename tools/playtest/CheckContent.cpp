@@ -1,6 +1,7 @@
 #include "playtest/CheckContent.h"
 
 #include <iostream>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -100,6 +101,7 @@ void CheckOtherFile(const std::string& file) {
 
 ContentReport CheckContent() {
     ContentReport report;
+    std::optional<World> world(std::in_place);  // The loaders keep in it what they have read.
     std::set<std::string> files = AllFiles();
     const Campaign campaign = CheckLevels(report, files);
 
@@ -120,13 +122,15 @@ ContentReport CheckContent() {
         Try(report, "towers.json", CheckHeavyTowersOutgunCannons);
     }
     for (const std::string& file : files) Try(report, file, [&] { CheckOtherFile(file); });
+    world.reset();
+    // A fault may keep the game from starting, so only faultless content is played.
+    if (report.faults.empty()) Append(report, LessonPlayFaults());
     return report;
 }
 
 bool RunCheckContent(const SessionOptions& options) {
     using Line = nlohmann::ordered_json;
     assets::SetFolder(options.assetsFolder);
-    const World world;
     const ContentReport report = CheckContent();
     for (const AssetError& fault : report.faults) {
         const Line line{{"file", fault.file}, {"field", fault.field}, {"reason", fault.reason}};

@@ -11,7 +11,8 @@ struct ContentReport {
     std::vector<engine::AssetError> faults;
 };
 
-/// Checks everything in the assets folder.
+/// Checks everything in the assets folder, and when that finds no fault, plays the mechanic lessons. It makes its own
+/// worlds, so there must be none yet.
 ContentReport CheckContent();
 
 }  // namespace playtest
