@@ -44,8 +44,8 @@ TEST_F(FilesTest, AMissingFileIsNothingAndAnythingButARegularFileIsRefusedAtOnce
     fs::create_symlink("/dev/zero", At("endless"));
     for (const char* name : {"pipe", "folder", "link to pipe", "endless"}) {
         const std::string line = At(name).string() + " is not a regular file";
-        for (const auto& use : std::initializer_list<std::function<void()>>{
-                 [&] { files::ReadIfThere(At(name)); }, [&] { files::Append(At(name), "x"); }}) {
+        for (const auto& use : std::initializer_list<std::function<void()>>{[&] { files::ReadIfThere(At(name)); },
+                                                                            [&] { files::Append(At(name), "x"); }}) {
             try {
                 use();
                 ADD_FAILURE() << name << " was used";

@@ -35,8 +35,10 @@ TEST_F(OddFilesTest, APipeOrAFolderAmongTheSavesIsSaidOnceAndTheGamePlaysWithout
     for (const auto& [file, isPipe, says] : cases) {
         const int before = TimesLogged(says);
         fs::remove(InSaveFolder(file));
-        if (isPipe) ASSERT_EQ(mkfifo(InSaveFolder(file).c_str(), 0600), 0);
-        else fs::create_directory(InSaveFolder(file));
+        if (isPipe)
+            ASSERT_EQ(mkfifo(InSaveFolder(file).c_str(), 0600), 0);
+        else
+            fs::create_directory(InSaveFolder(file));
         StartLevel(5);
         Play("drag slot:0 cell:2,4\nwait 3\nexpect figures.count > 0");
         EXPECT_EQ(TimesLogged(says) - before, 1) << file;
@@ -67,8 +69,10 @@ TEST_F(OddAssetsTest, APipeOrAFolderInPlaceOfALevelStopsTheStartWithOneLine) {
     WriteLevel(1, testing_support::SampleLevel());
     const fs::path second = Path() / LevelFiles::NameOf(2);
     for (const bool isPipe : {true, false}) {
-        if (isPipe) ASSERT_EQ(mkfifo(second.c_str(), 0600), 0);
-        else fs::create_directory(second);
+        if (isPipe)
+            ASSERT_EQ(mkfifo(second.c_str(), 0600), 0);
+        else
+            fs::create_directory(second);
         EXPECT_THAT([&] { session.Start(); },
                     testing::ThrowsMessage<AssetError>(testing::StrEq(second.string() + " is not a regular file")));
         fs::remove(second);

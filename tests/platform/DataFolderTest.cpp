@@ -23,8 +23,10 @@ public:
 
 private:
     void Set(const std::optional<std::string>& value) const {
-        if (value) setenv(_name, value->c_str(), 1);
-        else unsetenv(_name);
+        if (value)
+            setenv(_name, value->c_str(), 1);
+        else
+            unsetenv(_name);
     }
 
     const char* _name;

@@ -20,7 +20,8 @@ std::filesystem::path DataHome() {
     if (dataHome && *dataHome) engine::log::Warning("XDG_DATA_HOME is not an absolute path, and is ignored");
     const char* const home = std::getenv("HOME");
     if (!home || !std::filesystem::path(home).is_absolute()) {
-        throw std::runtime_error("no folder for saved games: neither XDG_DATA_HOME nor HOME is an absolute path; try --save-dir");
+        throw std::runtime_error(
+            "no folder for saved games: neither XDG_DATA_HOME nor HOME is an absolute path; try --save-dir");
     }
     return std::filesystem::path(home) / ".local/share";
 }
