@@ -3,12 +3,10 @@
 #include <random>
 #include <thread>
 
-#include <CLI/CLI.hpp>
-
 #include "app/Application.h"
+#include "app/Options.h"
 #include "app/ScreenSize.h"
 #include "app/StepPacer.h"
-#include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "platform/audio/OpenAlAudio.h"
@@ -20,13 +18,6 @@ namespace app {
 namespace {
 
 using namespace std::chrono;
-
-struct Arguments {
-    std::string size;
-    std::filesystem::path saveFolder;
-    std::filesystem::path assetsFolder;
-    bool verbose = false;
-};
 
 void RunLoop(platform::Window& window, engine::World& world) {
     platform::WindowEvents events;
@@ -76,14 +67,9 @@ void Play(const Arguments& arguments) {
 int main(int argc, char** argv) {
     try {
         app::Arguments arguments;
-        CLI::App options("Brickhold: build a maze of towers, and hold the castle");
-        options.set_version_flag("--version", std::string("Brickhold ") + engine::build::Version);
-        options.add_option("--size", arguments.size, "Window size (default: the tallest that fits)")->type_name("WxH");
-        options.add_option("--save-dir", arguments.saveFolder, "Save folder (default: in your data folder)")
-            ->type_name("DIR");
-        options.add_option("--assets", arguments.assetsFolder, "Assets folder")->type_name("DIR");
-        options.add_flag("--verbose", arguments.verbose, "Log messages as well as warnings and errors");
-        CLI11_PARSE(options, argc, argv);
+        if (const std::optional<int> status = app::ParseArguments(argc, argv, arguments, std::cout, std::cerr)) {
+            return *status;
+        }
         app::Play(arguments);
     } catch (const std::exception& error) {
         std::cerr << "brickhold: " << error.what() << '\n';

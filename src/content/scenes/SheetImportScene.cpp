@@ -1,8 +1,8 @@
 #include <cstdlib>
-#include <fstream>
 
 #include "content/scenes/GameSceneParts.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Files.h"
 #include "engine/scene/World.h"
 #include "game/levels/EnemySpawner.h"
 #include "game/sheets/ConverterSheetData.h"
@@ -27,19 +27,29 @@ void Configure(const JsonValue& settings, GoogleSheetRemoteConfig& client, Conve
     converter._syncAllSheet = !settings.Has("only");
 }
 
+/// Empty unless the designer's settings are there; a pipe or a folder in their place is logged.
+std::optional<std::string> ReadSettings() {
+    try {
+        return files::ReadIfThere(World::Current().Options().saveFolder / SettingsFile);
+    } catch (const files::FileError& error) {
+        log::Error("{}, so no sheets are imported", error.what());
+        return std::nullopt;
+    }
+}
+
 /// Empty unless a designer has set both the key and the settings.
 Ref<ConverterSheetData> StartImport() {
     const char* key = std::getenv(KeyVariable);
-    std::ifstream file(World::Current().Options().saveFolder / SettingsFile);
-    if (!key || !file) return nullptr;
+    if (!key) return nullptr;
+    const std::optional<std::string> settings = ReadSettings();
+    if (!settings) return nullptr;
 
     Object& object = Object::Create("SheetImport");
     auto& client = object.Add<GoogleSheetRemoteConfig>();
     auto& converter = object.Add<ConverterSheetData>();
     client.SetApiKey(key);
     try {
-        Configure(JsonValue::Parse(std::string(std::istreambuf_iterator<char>(file), {}), SettingsFile), client,
-                  converter);
+        Configure(JsonValue::Parse(*settings, SettingsFile), client, converter);
     } catch (const AssetError& error) {
         log::Error("{}", error.what());
         object.Destroy();

@@ -1,9 +1,7 @@
 #include "engine/core/Assets.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/BuildInfo.h"
+#include "engine/core/Files.h"
 
 namespace engine::assets {
 namespace {
@@ -44,11 +42,14 @@ bool Exists(std::string_view name) {
 }
 
 std::string Read(std::string_view name) {
-    const std::ifstream file(PathOf(name), std::ios::binary);
-    if (!file) throw AssetError("Cannot read " + PathOf(name).string());
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    const std::filesystem::path path = PathOf(name);
+    try {
+        std::optional<std::string> text = files::ReadIfThere(path);
+        if (!text) throw AssetError("Cannot read " + path.string());
+        return std::move(*text);
+    } catch (const files::FileError& error) {
+        throw AssetError(error.what());
+    }
 }
 
 }  // namespace engine::assets

@@ -8,6 +8,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/BuildInfo.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -20,10 +21,11 @@ constexpr float SubpixelsPerEm = PixelsPerEm * 64;
 
 class Font {
 public:
-    explicit Font(const char* file) {
+    explicit Font(const char* file) : _file(ReadFile(file)) {
         FT_Library library = nullptr;
         if (FT_Init_FreeType(&library) == 0) _library.reset(library);
-        if (!library || FT_New_Face(library, file, 0, &_face) != 0) {
+        if (!library || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(_file.data()),
+                                           static_cast<FT_Long>(_file.size()), 0, &_face) != 0) {
             throw AssetError(fmt::format("{}: cannot read the font", file));
         }
         FT_Property_Set(library, "bsdf", "spread", &SpreadPixels);
@@ -41,6 +43,15 @@ public:
     }
 
 private:
+    static std::string ReadFile(const char* file) {
+        try {
+            return files::Read(file);
+        } catch (const files::FileError& error) {
+            throw AssetError(fmt::format("{}: cannot read the font", error.what()));
+        }
+    }
+
+    std::string _file;  ///< The face reads it for as long as the library lives, which is declared after it.
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> _library{nullptr, FT_Done_FreeType};
     FT_Face _face = nullptr;  ///< Owned by the library.
 };

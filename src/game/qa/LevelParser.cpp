@@ -20,8 +20,13 @@ ObstaclePlaces ReadPlaces(const std::string& text) {
 
 void LevelParser::Parse() {
     Obstacles.clear();
+    const std::string text = device::ClipboardText();
+    if (text.size() > MaxTextBytes) {
+        log::Warning("The clipboard holds no obstacle layout: its {} bytes are more than any takes", text.size());
+        return;
+    }
     try {
-        const ObstaclePlaces places = ReadPlaces(device::ClipboardText());
+        const ObstaclePlaces places = ReadPlaces(text);
         for (const Dot& dot : places.Locations) Obstacles.emplace_back(dot.X, dot.Y);
         log::Message("Parsed");
     } catch (const AssetError&) {

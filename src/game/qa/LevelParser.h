@@ -26,9 +26,13 @@ struct ObstaclePlaces {
 /// Imports a layout of obstacles from the clipboard: {"Locations": [{"X": 3, "Y": 7}, ...]}.
 class LevelParser : public Component {
 public:
+    /// The largest board's path grid, 14 x 16 cells, written out with a line for each bracket and number, takes about
+    /// 14 KiB; a longer text is no layout, and reading and showing it would stall the frames for seconds.
+    static constexpr std::size_t MaxTextBytes = 64 * 1024;
+
     std::vector<Vec2i> Obstacles;
 
-    /// Any other text is logged and leaves `Obstacles` empty.
+    /// Any other text, or one longer than `MaxTextBytes`, is logged and leaves `Obstacles` empty.
     void Parse();
 };
 

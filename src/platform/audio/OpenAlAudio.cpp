@@ -23,11 +23,19 @@ constexpr float MinSecondsBetweenCopies = 0.05f;
 
 /// 0 when the file is missing or is not 16-bit sound.
 ALuint LoadClip(const std::string& clip) {
+    std::string file;
+    try {
+        file = assets::Read(clip);
+    } catch (const AssetError& error) {
+        log::Warning("Cannot play {}: {}", clip, error.what());
+        return 0;
+    }
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
     ALuint buffer = 0;
-    if (SDL_LoadWAV(assets::PathOf(clip).c_str(), &format, &samples, &bytes) && format.format == AUDIO_S16SYS) {
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &format, &samples, &bytes) &&
+        format.format == AUDIO_S16SYS) {
         alGenBuffers(1, &buffer);
         alBufferData(buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples,
                      static_cast<ALsizei>(bytes), format.freq);

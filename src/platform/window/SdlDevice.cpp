@@ -1,12 +1,30 @@
 #include "platform/window/SdlDevice.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 #include <fmt/format.h>
+
+#include "engine/core/Log.h"
 
 namespace platform {
 namespace {
 
 using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
+
+/// The user's data folder by the XDG base-directory rules: $XDG_DATA_HOME, unless it is unset, empty or relative, and
+/// otherwise ~/.local/share. A relative one would put the saves wherever the game happens to be started from.
+std::filesystem::path DataHome() {
+    const char* const dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && std::filesystem::path(dataHome).is_absolute()) return dataHome;
+    if (dataHome && *dataHome) engine::log::Warning("XDG_DATA_HOME is not an absolute path, and is ignored");
+    const char* const home = std::getenv("HOME");
+    if (!home || !std::filesystem::path(home).is_absolute()) {
+        throw std::runtime_error(
+            "no folder for saved games: neither XDG_DATA_HOME nor HOME is an absolute path; try --save-dir");
+    }
+    return std::filesystem::path(home) / ".local/share";
+}
 
 }  // namespace
 
@@ -34,10 +52,14 @@ void SdlDevice::Vibrate(float strength, float seconds) {
 }
 
 std::filesystem::path UserDataFolder(const std::string& application) {
-    const SdlText folder(SDL_GetPrefPath(nullptr, application.c_str()), SDL_free);
-    if (!folder)
-        throw std::runtime_error(fmt::format("no folder for saved games ({}); try --save-dir", SDL_GetError()));
-    return folder.get();
+    const std::filesystem::path folder = DataHome() / application;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("cannot make the save folder {} ({}); try --save-dir", folder.string(), error.message()));
+    }
+    return folder;
 }
 
 }  // namespace platform

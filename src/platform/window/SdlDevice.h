@@ -24,7 +24,8 @@ private:
     _SDL_Haptic* _vibrator = nullptr;
 };
 
-/// The application's own folder within the user's data folder, made if need be. Throws when there can be none.
+/// The application's own folder in the user's data folder ($XDG_DATA_HOME or ~/.local/share), made if need be. Throws
+/// when there can be none.
 std::filesystem::path UserDataFolder(const std::string& application);
 
 }  // namespace platform

@@ -1,9 +1,8 @@
 #include "services/local/EventLog.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Files.h"
 #include "engine/scene/World.h"
 #include "services/Prelude.h"
 
@@ -20,9 +19,11 @@ void EventLog::Append(const std::string& event, const nlohmann::json& fields) {
 
     const std::filesystem::path file = folder / _name;
     MakeRoom(file, line.size());
-    std::ofstream stream(file, std::ios::app | std::ios::binary);
-    stream << line << std::flush;
-    if (!stream && !std::exchange(_warned, true)) log::Warning("Couldn't write to {}", file.string());
+    try {
+        files::Append(file, line);
+    } catch (const files::FileError& error) {
+        if (!std::exchange(_warned, true)) log::Warning("Couldn't write the events: {}", error.what());
+    }
 }
 
 void EventLog::MakeRoom(const std::filesystem::path& file, std::size_t bytes) const {

@@ -1,11 +1,10 @@
 #include "services/local/LocalRemoteConfig.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Files.h"
 #include "engine/core/StaticReset.h"
 #include "engine/scene/World.h"
 
@@ -21,14 +20,25 @@ constexpr const char* FileName = "remote_config.json";
 constexpr float WatchSeconds = 1;
 constexpr int ThrottleSeconds = 60;
 
-/// Empty when there is no file.
-std::string ReadFile() {
+}  // namespace
+
+std::string LocalRemoteConfig::ReadFile() {
     const std::filesystem::path& folder = World::Current().Options().saveFolder;
     if (folder.empty()) return {};
-    std::ostringstream text;
-    text << std::ifstream(folder / FileName, std::ios::binary).rdbuf();
-    return text.str();
+    try {
+        std::string text = files::ReadIfThere(folder / FileName).value_or("");
+        _refusal.clear();
+        return text;
+    } catch (const files::FileError& error) {
+        // The file is looked at every second; one line says why it counts as missing until it changes.
+        if (error.what() != std::exchange(_refusal, error.what())) {
+            log::Warning("{}, and the remote switches keep their defaults", error.what());
+        }
+        return {};
+    }
 }
+
+namespace {
 
 template <class Entries>
 std::vector<std::string> KeysOf(const Entries& entries) {

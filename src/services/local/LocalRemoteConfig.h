@@ -41,6 +41,8 @@ private:
 
     void OnCreate() override { TakeOffice(Current, conditions.absent); }
     TaskResult FinishFetch();
+    /// The text of the file; empty when there is none, or when it cannot be read, such as a pipe.
+    std::string ReadFile();
     /// False, after a warning, when the text is no JSON object.
     bool Download(std::string fileText);
     Routine WatchFile();
@@ -49,6 +51,7 @@ private:
     Texts _fetched;
     Texts _active;
     std::string _fileText;  ///< As last read.
+    std::string _refusal;   ///< Why the file could not be read last time; empty when it could.
     FetchInfo _lastFetch;
     RoutineHandle _watch;
     EventLog _log{"events.jsonl"};

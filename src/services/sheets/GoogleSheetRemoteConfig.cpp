@@ -14,6 +14,8 @@ using nlohmann::json;
 constexpr int TooManyRequests = 429;
 constexpr int MaxRetries = 5;
 constexpr int BackOffSeconds = 60;
+/// Of a refused answer, the log shows this much: the service's own message fits, a page of garbage does not.
+constexpr std::size_t LoggedBytes = 300;
 
 int SecondsToWait(const HttpResponse& response) {
     const std::string text = response.Header("Retry-After").value_or("");
@@ -29,6 +31,45 @@ std::optional<std::string> ValuesOf(const std::string& body) {
         body, [](int depth, json::parse_event_t, json&) { return depth < MaxDepth; }, false);
     if (!document.is_object() || !document.contains("values")) return std::nullopt;
     return document["values"].dump();
+}
+
+/// The value of two or four hexadecimal digits in either case; -1 for anything else.
+int HexValue(std::string_view digits) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    return error == std::errc() && end == digits.data() + digits.size() ? static_cast<int>(value) : -1;
+}
+
+/// The character that follows a backslash when JSON escapes `byte` briefly; 0 when it has no such escape.
+char ShortEscapeOf(char byte) {
+    constexpr std::string_view Escaped = "\"\\/\b\f\n\r\t", Letters = "\"\\/bfnrt";
+    const std::size_t at = Escaped.find(byte);
+    return at == Escaped.npos ? '\0' : Letters[at];
+}
+
+/// How many characters at the start of `text` write `byte`: itself, '+' for a blank, %xx in either case, or a JSON
+/// escape. 0 when none does.
+std::size_t WrittenLength(std::string_view text, char byte) {
+    const auto code = static_cast<int>(static_cast<unsigned char>(byte));
+    if (text.empty()) return 0;
+    if (text[0] == byte || (byte == ' ' && text[0] == '+')) return 1;
+    if (text[0] == '%' && text.size() >= 3 && HexValue(text.substr(1, 2)) == code) return 3;
+    if (text[0] != '\\' || text.size() < 2) return 0;
+    if (text[1] == 'u' && text.size() >= 6 && HexValue(text.substr(2, 4)) == code) return 6;
+    const char letter = ShortEscapeOf(byte);
+    return letter != '\0' && text[1] == letter ? 2 : 0;
+}
+
+/// The length of `key` as written at the start of `text`, each of its characters in any of the forms above, as an
+/// address, a form or a JSON text may have it; 0 when it is not there.
+std::size_t KeyLengthAt(std::string_view text, std::string_view key) {
+    std::size_t length = 0;
+    for (const char byte : key) {
+        const std::size_t written = WrittenLength(text.substr(length), byte);
+        if (written == 0) return 0;
+        length += written;
+    }
+    return length;
 }
 
 SheetCell CellOf(const json& value) {
@@ -65,23 +106,30 @@ Routine GoogleSheetRemoteConfig::FetchData(std::string range, std::function<void
     }
 
     if (!response.Succeeded()) {
-        log::Error("[FetchData] Failed to fetch '{}' (code {}): {}", range, response.code, WithoutKey(response.error));
-        log::Error("Response body: {}", WithoutKey(response.body));
+        log::Error("[FetchData] Failed to fetch '{}' (code {}): {}", range, response.code,
+                   WithoutKey(response.error, LoggedBytes));
+        log::Error("Response body: {}", WithoutKey(response.body, LoggedBytes));
     } else if (const std::optional<std::string> values = ValuesOf(response.body)) {
-        log::Message("Data from {}: {}", range, WithoutKey(*values));
+        log::Message("Data from {}: {}", range, WithoutKey(*values, values->size()));
         if (OnSuccess) OnSuccess(*values);
     } else {
         log::Error("[FetchData] The answer for '{}' holds no values", range);
     }
 }
 
-// An error page may quote the address.
-std::string GoogleSheetRemoteConfig::WithoutKey(std::string text) const {
-    if (apiKey.empty()) return text;
-    for (const std::string& key : {apiKey, http::PercentEncode(apiKey)}) {
-        for (std::size_t at = 0; (at = text.find(key, at)) != text.npos; at += 3) text.replace(at, key.size(), "***");
+// An error page may quote the address, or the key alone in a message of its own.
+std::string GoogleSheetRemoteConfig::WithoutKey(std::string_view text, std::size_t bytes) const {
+    std::string shown;
+    std::size_t at = 0;
+    while (at < text.size() && at < bytes) {
+        const std::size_t keyLength = apiKey.empty() ? 0 : KeyLengthAt(text.substr(at), apiKey);
+        shown += keyLength > 0 ? std::string_view("***") : text.substr(at, 1);
+        at += std::max<std::size_t>(keyLength, 1);
     }
-    return text;
+    // The cut falls between characters, not inside one of several bytes.
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) shown += text[at++];
+    if (at < text.size()) shown += fmt::format("... ({} bytes more)", text.size() - at);
+    return shown;
 }
 
 void GoogleSheetRemoteConfig::LoadSheetData(const std::string& range, Owner owner,

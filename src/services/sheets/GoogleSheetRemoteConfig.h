@@ -44,7 +44,8 @@ public:
 
 private:
     void OnEnable() override { Instance = this; }
-    std::string WithoutKey(std::string text) const;
+    /// At most the first `bytes` of `text`, with the key masked in every form in which it can be written.
+    std::string WithoutKey(std::string_view text, std::size_t bytes) const;
 };
 
 /// Starts the one sync of a run, and keeps its object alive across scene loads.

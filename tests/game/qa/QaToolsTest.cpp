@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelData.h"
 #include "game/flow/MoneyData.h"
+#include "game/levels/LevelRules.h"
 #include "game/qa/LevelParser.h"
 #include "game/save/SaveManager.h"
 #include "services/qa/FirebaseVersionDeterminerActivator.h"
@@ -16,6 +17,7 @@
 namespace game {
 namespace {
 
+using LevelRules::LargestBoard;
 using testing::ElementsAre;
 
 class QaToolsTest : public testing_support::BoardTest {
@@ -154,7 +156,7 @@ TEST_F(QaToolsTest, ALayoutGoesThroughTheClipboardAndOtherTextImportsNothing) {
                                           R"({"Locations": [{"X": 1, "Y": 1}, {"X": 2}]})",
                                           R"({"Locations": [{"X": 1.5, "Y": 1}]})",
                                           R"({"Locations": [{"X": 99999999999, "Y": 1}]})",
-                                          std::string(100000, '[') + std::string(100000, ']')};
+                                          std::string(30000, '[') + std::string(30000, ']')};
     for (const std::string& text : others) {
         paste(Layout);
         paste(text);
@@ -168,6 +170,54 @@ TEST_F(QaToolsTest, ALayoutGoesThroughTheClipboardAndOtherTextImportsNothing) {
     EXPECT_THAT(obstacles, ElementsAre(Vec2i(3, 7), Vec2i(0, 1)));
     Play("tap CopyLayout");
     EXPECT_EQ(device::ClipboardText(), R"("Obstacles": [[3, 7], [0, 1]])");
+}
+
+/// Every cell of the largest board's path grid, written out as an editor that puts each number on a line of its own.
+std::string LargestLayout() {
+    std::vector<std::string> locations;
+    for (int x = 0; x < LargestBoard.x + 2; ++x) {
+        for (int y = 0; y < LargestBoard.y + 2; ++y) {
+            locations.push_back(
+                fmt::format("        {{\n            \"X\": {},\n            \"Y\": {}\n        }}", x, y));
+        }
+    }
+    return fmt::format("{{\n    \"Locations\": [\n{}\n    ]\n}}\n", fmt::join(locations, ",\n"));
+}
+
+/// As short as a layout of `count` locations can be written.
+std::string TightLayout(int count) {
+    std::string text = R"({"Locations":[)";
+    for (int i = 0; i < count; ++i) text += R"({"X":1,"Y":2},)";
+    text.back() = ']';
+    return text + "}";
+}
+
+TEST_F(QaToolsTest, ALayoutAsLongAsTheLargestBoardIsPastedAndALongerTextIsRefusedAtOnce) {
+    OpenPanel();
+    const std::vector<Vec2i>& obstacles = Named("Layout").Get<LevelParser>()->Obstacles;
+    const std::string& shown = Named("LayoutText").Get<Label>()->text;
+    const int tightest = static_cast<int>((LevelParser::MaxTextBytes - 16) / 14);
+    const struct {
+        std::string text;
+        int imported;
+        std::string_view shownStart;
+    } cases[] = {
+        {LargestLayout(), (LargestBoard.x + 2) * (LargestBoard.y + 2), R"("Obstacles": [[0, 0], [0, 1], )"},
+        {TightLayout(tightest), tightest, R"("Obstacles": [[1, 2], [1, 2], )"},
+        {TightLayout(tightest + 1), 0, R"("Obstacles": [])"},
+        {TightLayout(200000), 0, R"("Obstacles": [])"},
+    };
+    for (const auto& [text, imported, shownStart] : cases) {
+        session.SetClipboard(text);
+        const auto start = std::chrono::steady_clock::now();
+        Play("tap PasteLayout\nwait 0.5");
+        // Several seconds a frame, before the length was checked.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << text.size() << " bytes";
+        EXPECT_EQ(std::ssize(obstacles), imported) << text.size() << " bytes";
+        EXPECT_TRUE(shown.starts_with(shownStart)) << shown.substr(0, 60);
+    }
+    EXPECT_EQ(TimesLogged("bytes are more than any takes"), 2);
+    EXPECT_EQ(TimesLogged("no obstacle layout"), 2);
 }
 
 TEST_F(QaToolsTest, AMangledLayoutIsImportedWholeOrRefused) {

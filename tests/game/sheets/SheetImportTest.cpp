@@ -20,7 +20,7 @@ namespace {
 using nlohmann::json;
 using ::testing::ElementsAre;
 
-constexpr const char* ApiKey = "se cret&1";
+constexpr const char* ApiKey = "se cret&1/z";
 constexpr int Level = 5;
 constexpr int ImportedReward = 77;
 
@@ -149,7 +149,7 @@ TEST_F(SheetImportTest, AFailedLevelIsLoggedWithoutTheKeyAndReplacesNothing) {
     Sheet withoutEntrance = ExampleSheet("level");
     withoutEntrance.at(1).at(3) = "";
     const std::tuple<int, std::string, std::string> cases[] = {
-        {500, "no key=se%20cret%261 or se cret&1", "(code 500)"},
+        {500, "no key=se%20cret%261%2Fz or se cret&1/z", "(code 500)"},
         {429, "", "(code 429)"},
         {0, "", "(code 0): Timeout"},
         {200, "{\"values\": [[", "holds no values"},
@@ -183,6 +183,35 @@ TEST_F(SheetImportTest, AFailedLevelIsLoggedWithoutTheKeyAndReplacesNothing) {
         }
     }
     EXPECT_EQ(TimesLogged("cret") + TimesLogged("Sync completed"), 0);
+}
+
+TEST_F(SheetImportTest, ARefusedAnswerIsLoggedShortAndWithoutTheKeyInAnyForm) {
+    const std::string cut(300, 'a');  // Only this much of an answer reaches the log.
+    const std::string pastTheCut(1 << 20, 'b');
+    const std::string cases[] = {
+        "se%20cret%261%2fz",
+        "key=se+cret%261%2Fz&alt=json",
+        R"({"error": "API key \"se cret\u00261\/z\" not valid"})",
+        R"(se\u0020cret&1\u002Fz)",
+        "%73%65 cret&1/z",
+        cut.substr(0, 295) + "se cret&1/z" + pastTheCut,
+        cut + pastTheCut,
+    };
+    for (int count = 1; const std::string& body : cases) {
+        answerLevel = [&body](int, httplib::Response& response) {
+            response.status = 500;
+            response.body = body;
+        };
+        StartImporting({{"only", {Level}}});
+        AwaitLog("(code 500)", count++);
+        EXPECT_FALSE(IsImported());
+    }
+    EXPECT_EQ(TimesLogged("cret") + TimesLogged("%73%65"), 0);
+    EXPECT_EQ(TimesLogged("Response body: " + cut.substr(0, 295) + "***... (" + std::to_string(pastTheCut.size()) +
+                          " bytes more)"),
+              1);
+    EXPECT_EQ(TimesLogged("Response body: " + cut + "... (" + std::to_string(pastTheCut.size()) + " bytes more)"), 1);
+    EXPECT_EQ(TimesLogged("bbb"), 0);
 }
 
 TEST_F(SheetImportTest, BadStatisticsAreNamedAndRefusedAndAGateIsWarnedAbout) {

@@ -1,0 +1,92 @@
+#include "engine/core/Files.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine::files {
+namespace {
+
+/// Closes the descriptor with the scope.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+
+    int Get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+FileError ErrorAbout(const std::filesystem::path& path, int error) {
+    return FileError(fmt::format("{}: {}", path.string(), std::strerror(error)));
+}
+
+FileError NotRegular(const std::filesystem::path& path) {
+    return FileError(fmt::format("{} is not a regular file", path.string()));
+}
+
+/// Empty when there is no file by that name and `flags` make none. It opens without waiting, which a pipe would do
+/// until the other end came, and checks what it opened, so that nothing can be swapped in after the first look.
+std::optional<Descriptor> OpenRegular(const std::filesystem::path& path, int flags) {
+    std::error_code ignored;
+    const auto type = std::filesystem::status(path, ignored).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
+        throw NotRegular(path);
+    }
+    Descriptor file(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (file.Get() < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw ErrorAbout(path, errno);
+    }
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0) throw ErrorAbout(path, errno);
+    if (!S_ISREG(status.st_mode)) throw NotRegular(path);
+    return file;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadIfThere(const std::filesystem::path& path) {
+    const std::optional<Descriptor> file = OpenRegular(path, O_RDONLY);
+    if (!file) return std::nullopt;
+    std::string text;
+    std::array<char, 1 << 16> buffer{};
+    for (;;) {
+        const ssize_t bytes = read(file->Get(), buffer.data(), buffer.size());
+        if (bytes == 0) return text;
+        if (bytes < 0 && errno != EINTR) throw ErrorAbout(path, errno);
+        if (bytes > 0) text.append(buffer.data(), static_cast<std::size_t>(bytes));
+    }
+}
+
+std::string Read(const std::filesystem::path& path) {
+    std::optional<std::string> text = ReadIfThere(path);
+    if (!text) throw FileError(fmt::format("{} is missing", path.string()));
+    return std::move(*text);
+}
+
+void Append(const std::filesystem::path& path, std::string_view text) {
+    const std::optional<Descriptor> file = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT);
+    if (!file) throw ErrorAbout(path, ENOENT);  // Its folder is gone.
+    while (!text.empty()) {
+        const ssize_t bytes = write(file->Get(), text.data(), text.size());
+        if (bytes < 0 && errno != EINTR) throw ErrorAbout(path, errno);
+        if (bytes > 0) text.remove_prefix(static_cast<std::size_t>(bytes));
+    }
+}
+
+}  // namespace engine::files

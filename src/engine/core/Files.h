@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+/// Files that the game opens by a name it is given. Only regular files are read or appended to: a pipe would wait for
+/// a writer that may never come, with the game stalled in it, and a device may never end.
+namespace engine::files {
+
+/// A file is there but cannot be used. The text is one line that names it.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The whole file; nothing when there is none by that name. Throws `FileError` for anything but a regular file.
+std::optional<std::string> ReadIfThere(const std::filesystem::path& path);
+/// The whole file. Throws `FileError` when it is missing too.
+std::string Read(const std::filesystem::path& path);
+/// Adds `text` at the end of the file, which is made if need be. Throws `FileError`.
+void Append(const std::filesystem::path& path, std::string_view text);
+
+}  // namespace engine::files
