@@ -9,18 +9,21 @@
 namespace game {
 namespace {
 
-void RequirePlayable(LevelInfo level, const std::string& range) {
+/// A refusal names the cell of the field at fault, where the field was read from one.
+void RequirePlayable(LevelInfo level, const std::string& range, const FieldCells& cells) {
     // The game copes with these, and the layout has no place for them.
     level.FiguresPool = {FigurePrefabType::Figure1};
     for (CellInfo& cell : level.CellInfos) cell.amountGate = -1;
     if (level.GridSize == Vec2(0)) level.GridSize = LevelInfo::DefaultGridSize;
     const std::vector<AssetError> faults = LevelRules::Faults(level, range);
-    if (!faults.empty()) throw faults.front();
+    if (faults.empty()) return;
+    const AssetError& fault = faults.front();
+    throw AssetError(fault.file, WithCell(fault.field, cells, range), fault.reason);
 }
 
-LevelInfo ConvertLevel(const Sheet& sheet, const std::string& range) {
+LevelInfo ConvertLevelSheet(const Sheet& sheet, const std::string& range, FieldCells& cells) {
     try {
-        return ConverterSheetData::ConvertToLevelData({sheet}).front();
+        return ConverterSheetData::ConvertLevel(sheet, cells);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", range, error.what()));
     }
@@ -38,7 +41,7 @@ void Require(bool holds, const std::string& range, const std::string& fault) {
     if (!holds) throw std::runtime_error(fmt::format("{}: {}", range, fault));
 }
 
-void RequireSound(const std::map<EnemyType, EnemyData>& enemies, const std::string& range) {
+void RequireSound(const std::map<EnemyType, EnemyData>& enemies, const std::string& range, const FieldCells& cells) {
     const auto names = NamesOf(EnemyType{});
     for (std::size_t type = 0; type < names.size(); ++type) {
         const auto row = enemies.find(static_cast<EnemyType>(type));
@@ -51,7 +54,8 @@ void RequireSound(const std::map<EnemyType, EnemyData>& enemies, const std::stri
                 fmt::format("{} has negative damage or coins", names[type]));
         // The rest of the bounds of enemies.json. The field is the column of that heading, in the type's row.
         if (const auto fault = FaultOf(enemy)) {
-            Require(false, range, fmt::format("{} {}: {}", names[type], fault->field, fault->reason));
+            const std::string field = WithCell(fmt::format("{} {}", names[type], fault->field), cells, range);
+            Require(false, range, fmt::format("{}: {}", field, fault->reason));
         }
     }
 }
@@ -132,8 +136,9 @@ void ConverterSheetData::TakeLevels() {
     std::map<int, EnemySpawner::Record> imported;
     for (const auto& [index, sheet] : _levelSheetDataMap) {
         const std::string& range = _levelsInfo.sheetRange.at(index);
-        const LevelInfo level = ConvertLevel(sheet, range);
-        RequirePlayable(level, range);
+        FieldCells cells;
+        const LevelInfo level = ConvertLevelSheet(sheet, range, cells);
+        RequirePlayable(level, range, cells);
         Require(_syncAllSheet || index < _levelsInfo._LevelManager->LevelsCount(), range,
                 fmt::format("there is no level {} to replace", index + 1));
         WarnOfGates(level, range);
@@ -154,8 +159,9 @@ void ConverterSheetData::HandOverLevels() const {
 }
 
 void ConverterSheetData::TakeEnemyStats(const Sheet& sheet) {
-    std::map<EnemyType, EnemyData> enemies = ConvertEnemyStats(sheet);
-    RequireSound(enemies, _enemyInfo.sheetRange);
+    FieldCells cells;
+    std::map<EnemyType, EnemyData> enemies = ConvertEnemyStats(sheet, cells);
+    RequireSound(enemies, _enemyInfo.sheetRange, cells);
     _importedEnemies = std::move(enemies);
     if (_enemyInfo._EnemySpawner) _enemyInfo._EnemySpawner->SetEnemyStats(_importedEnemies);
     OnInitializationComplete();

@@ -4,6 +4,7 @@
 
 #include "game/enemies/EnemyData.h"
 #include "game/levels/LevelInfo.h"
+#include "game/sheets/SheetCells.h"
 #include "game/towers/CannonStats.h"
 #include "services/sheets/GoogleSheetRemoteConfig.h"
 
@@ -56,7 +57,10 @@ public:
 
     /// Throws `std::runtime_error` for a sheet that lacks a marker or opens a group outside a wave and an entrance.
     static std::vector<LevelInfo> ConvertToLevelData(const std::vector<Sheet>& sheets);
+    /// One sheet, noting in `cells` where its values were read.
+    static LevelInfo ConvertLevel(const Sheet& sheet, FieldCells& cells);
     static std::map<EnemyType, EnemyData> ConvertEnemyStats(const Sheet& sheet);
+    static std::map<EnemyType, EnemyData> ConvertEnemyStats(const Sheet& sheet, FieldCells& cells);
     static CannonStats ConvertCannonStats(const Sheet& sheet);
     static int GetIntFromRow(const SheetRow& row, std::size_t column);
     static float GetFloatFromRow(const SheetRow& row, std::size_t column);

@@ -39,19 +39,22 @@ std::optional<Enum> EnumAt(const SheetRow& row, std::size_t column) {
     return value >= 0 && value < std::ssize(names) ? std::optional(static_cast<Enum>(value)) : std::nullopt;
 }
 
-/// One level's sheet, divided by its markers.
+/// One level's sheet, divided by its markers. It notes the cell of each value that it reads, by the field's name as
+/// the level rules give it.
 class LevelSheet {
 public:
-    explicit LevelSheet(const Sheet& sheet) : _sheet(sheet) {}
+    LevelSheet(const Sheet& sheet, FieldCells& cells) : _sheet(sheet), _fieldCells(cells) {}
 
-    LevelInfo Convert() const {
+    LevelInfo Convert() {
         const std::string_view kind = TextAt(Row(_level + 1), 1);
+        Note(_level + 1, 1, "IsHardLevel");
+        Note(_level + 1, 1, "IsBonusLevel");
         return {.IsHardLevel = kind.find("Hard") != kind.npos,
                 .IsBonusLevel = kind.find("Bonus") != kind.npos,
-                .WinCoinsAmount = Reader::GetIntFromRow(Row(_level + 2), 1),
-                .LoseCoinsAmount = Reader::GetIntFromRow(Row(_level + 3), 1),
-                .AimIndex = Reader::GetPairFromRow(Row(_level + 4), 1),
-                .GridSize = Reader::GetPairFromRow(Row(_level + 5), 1),
+                .WinCoinsAmount = Int(_level + 2, 1, "WinCoinsAmount"),
+                .LoseCoinsAmount = Int(_level + 3, 1, "LoseCoinsAmount"),
+                .AimIndex = Pair(_level + 4, 1, "AimIndex"),
+                .GridSize = Pair(_level + 5, 1, "GridSize"),
                 .CellInfos = Cells(),
                 .Obstacles = Obstacles(),
                 .Figures = Figures(),
@@ -73,30 +76,53 @@ private:
 
     bool HasText(std::size_t row, std::size_t column) const { return !TextAt(Row(row), column).empty(); }
 
-    std::vector<CellInfo> Cells() const {
+    // The readers of the values that become fields, which note where each was read.
+
+    void Note(std::size_t row, std::size_t column, const std::string& field) { _fieldCells[field] = {row, column}; }
+
+    int Int(std::size_t row, std::size_t column, const std::string& field) {
+        Note(row, column, field);
+        return Reader::GetIntFromRow(Row(row), column);
+    }
+
+    float Decimal(std::size_t row, std::size_t column, const std::string& field) {
+        Note(row, column, field);
+        return Reader::GetFloatFromRow(Row(row), column);
+    }
+
+    Vec2i Pair(std::size_t row, std::size_t column, const std::string& field) {
+        Note(row, column, field);
+        return Reader::GetPairFromRow(Row(row), column);
+    }
+
+    std::vector<CellInfo> Cells() {
         std::vector<CellInfo> cells;
         for (std::size_t column = 1; column < Row(_cells + 1).size(); ++column) {
             const auto type = EnumAt<CellType>(Row(_cells + 1), column);
             if (!type) continue;
-            cells.push_back({.CellType = *type, .pos = Reader::GetPairFromRow(Row(_cells + 2), column)});
-            if (type == CellType::EnemyCannon) cells.back().enemyInfos = CannonStock(column);
+            const std::string field = fmt::format("CellInfos[{}]", cells.size());
+            cells.push_back({.CellType = *type, .pos = Pair(_cells + 2, column, field + ".pos")});
+            if (type == CellType::EnemyCannon) cells.back().enemyInfos = CannonStock(column, field + ".enemyInfos");
         }
         return cells;
     }
 
-    std::vector<EnemyCannonInfo> CannonStock(std::size_t column) const {
+    std::vector<EnemyCannonInfo> CannonStock(std::size_t column, const std::string& field) {
         std::vector<EnemyCannonInfo> stock;
         for (std::size_t row = _cells + 3; row < _obstacles; ++row) {
             const auto type = EnumAt<EnemyType>(Row(row), column);
-            if (type) stock.push_back({*type, Reader::GetIntFromRow(Row(row), column + 1)});
+            if (!type) continue;
+            const std::string amount = fmt::format("{}[{}].EnemyAmount", field, stock.size());
+            stock.push_back({*type, Int(row, column + 1, amount)});
         }
         return stock;
     }
 
-    std::vector<Vec2i> Obstacles() const {
+    std::vector<Vec2i> Obstacles() {
         std::vector<Vec2i> cells;
         for (std::size_t column = 1; column < Row(_obstacles + 1).size(); ++column) {
-            if (HasText(_obstacles + 1, column)) cells.push_back(Reader::GetPairFromRow(Row(_obstacles + 1), column));
+            if (!HasText(_obstacles + 1, column)) continue;
+            cells.push_back(Pair(_obstacles + 1, column, fmt::format("Obstacles[{}]", cells.size())));
         }
         return cells;
     }
@@ -113,35 +139,47 @@ private:
         return sets;
     }
 
-    std::vector<WaveInfo> Waves() const {
+    std::vector<WaveInfo> Waves() {
         std::vector<WaveInfo> waves;
         for (std::size_t column = 1; column < Row(_wave).size(); ++column) {
             if (!HasText(_wave, column) && !HasText(_entrance, column) && !HasText(_part, column)) continue;
-            if (HasText(_wave, column)) waves.push_back({Reader::GetFloatFromRow(Row(_waveProperties + 1), column)});
+            if (HasText(_wave, column)) {
+                const std::string coins = fmt::format("WaveInfos[{}].CoinsAmount", waves.size());
+                waves.push_back({Decimal(_waveProperties + 1, column, coins)});
+            }
             if (waves.empty() || (waves.back().entrances.empty() && !HasText(_entrance, column))) {
                 throw std::runtime_error(fmt::format("row {}, column {}: a group needs a wave and an entrance",
                                                      (waves.empty() ? _wave : _entrance) + 1, column + 1));
             }
+            const std::string wave = fmt::format("WaveInfos[{}]", waves.size() - 1);
             std::vector<Entrances>& entrances = waves.back().entrances;
-            if (HasText(_entrance, column))
-                entrances.push_back({Reader::GetPairFromRow(Row(_entranceProperties + 1), column)});
-            entrances.back().SpawnInfos.push_back(Group(column));
+            if (HasText(_entrance, column)) {
+                const std::string start = fmt::format("{}.entrances[{}].StartIndex", wave, entrances.size());
+                entrances.push_back({Pair(_entranceProperties + 1, column, start)});
+            }
+            std::vector<EnemySpawnInfo>& groups = entrances.back().SpawnInfos;
+            const std::string group =
+                fmt::format("{}.entrances[{}].SpawnInfos[{}]", wave, entrances.size() - 1, groups.size());
+            groups.push_back(Group(column, group));
         }
         return waves;
     }
 
-    EnemySpawnInfo Group(std::size_t column) const {
-        EnemySpawnInfo group{.SpawnRate = Reader::GetFloatFromRow(Row(_enemyProperties + 1), column),
-                             .DelayBeforeNext = Reader::GetFloatFromRow(Row(_enemyProperties + 2), column)};
+    EnemySpawnInfo Group(std::size_t column, const std::string& field) {
+        EnemySpawnInfo group{.SpawnRate = Decimal(_enemyProperties + 1, column, field + ".SpawnRate"),
+                             .DelayBeforeNext = Decimal(_enemyProperties + 2, column, field + ".DelayBeforeNext")};
         for (std::size_t row = _enemyTypes; row + 2 <= _enemyProperties; ++row) {
             const int amount = Reader::GetIntFromRow(Row(row), column);
             const auto type = EnumAt<EnemyType>(Row(row), 0);
-            if (amount > 0 && type) group.EnemyInfos.push_back({*type, amount});
+            if (amount <= 0 || !type) continue;
+            Note(row, column, fmt::format("{}.EnemyInfos[{}].Amount", field, group.EnemyInfos.size()));
+            group.EnemyInfos.push_back({*type, amount});
         }
         return group;
     }
 
     const Sheet& _sheet;
+    FieldCells& _fieldCells;
     const std::size_t _wave = Marker("Wave");
     const std::size_t _entrance = Marker("Enterance");
     const std::size_t _part = Marker("Part");
@@ -175,17 +213,34 @@ Vec2i ConverterSheetData::GetPairFromRow(const SheetRow& row, std::size_t column
 std::vector<LevelInfo> ConverterSheetData::ConvertToLevelData(const std::vector<Sheet>& sheets) {
     std::vector<LevelInfo> levels;
     levels.reserve(sheets.size());
-    for (const Sheet& sheet : sheets) levels.push_back(LevelSheet(sheet).Convert());
+    for (const Sheet& sheet : sheets) {
+        FieldCells unused;
+        levels.push_back(ConvertLevel(sheet, unused));
+    }
     return levels;
 }
 
+LevelInfo ConverterSheetData::ConvertLevel(const Sheet& sheet, FieldCells& cells) {
+    return LevelSheet(sheet, cells).Convert();
+}
+
 std::map<EnemyType, EnemyData> ConverterSheetData::ConvertEnemyStats(const Sheet& sheet) {
+    FieldCells unused;
+    return ConvertEnemyStats(sheet, unused);
+}
+
+std::map<EnemyType, EnemyData> ConverterSheetData::ConvertEnemyStats(const Sheet& sheet, FieldCells& cells) {
+    // The columns after the type's name; a statistic's field is the type's name and the heading, "Soldier0 Speed".
+    constexpr std::array<std::string_view, 4> Headings{"Health", "Speed", "Damage", "CoinOnKill"};
     std::map<EnemyType, EnemyData> enemies;
     for (std::size_t i = FirstStatisticsRow; i < sheet.size(); ++i) {
         const SheetRow& row = sheet[i];
-        if (const auto type = EnumAt<EnemyType>(row, 0)) {
-            enemies[*type] = {GetIntFromRow(row, 1), GetFloatFromRow(row, 2), GetIntFromRow(row, 3),
-                              GetIntFromRow(row, 4)};
+        const auto type = EnumAt<EnemyType>(row, 0);
+        if (!type) continue;
+        enemies[*type] = {GetIntFromRow(row, 1), GetFloatFromRow(row, 2), GetIntFromRow(row, 3), GetIntFromRow(row, 4)};
+        const std::string_view name = NamesOf(*type)[static_cast<std::size_t>(*type)];
+        for (std::size_t column = 1; column <= Headings.size(); ++column) {
+            cells[fmt::format("{} {}", name, Headings[column - 1])] = {i, column};
         }
     }
     return enemies;

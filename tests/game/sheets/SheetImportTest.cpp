@@ -155,16 +155,21 @@ TEST_F(SheetImportTest, AFailedLevelIsLoggedWithoutTheKeyAndReplacesNothing) {
         {200, "{\"values\": [[", "holds no values"},
         {200, "{\"values\": [1, 2]}", "not a list of rows"},
         {200, "{\"values\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "lacks the marker"},
-        {200, BodyOf(unplayable), "Level #5!A:Z: AimIndex"},
+        {200, BodyOf(unplayable), "Level #5!A:Z: AimIndex (cell B19): the castle's"},
         {200, BodyOf(withoutEntrance), "Level #5!A:Z: row 2, column 4"},
         {200, BodyOf(EditedSheet("level", 4, 1, "1000000")),
-         "Level #5!A:Z: WaveInfos[0].entrances[0].SpawnInfos[0].EnemyInfos[0].Amount: must be at most 1000"},
+         "Level #5!A:Z: WaveInfos[0].entrances[0].SpawnInfos[0].EnemyInfos[0].Amount (cell B5): must be at most 1000"},
         {200, BodyOf(EditedSheet("level", 8, 1, "3e38")),
-         "Level #5!A:Z: WaveInfos[0].entrances[0].SpawnInfos[0].SpawnRate: must be at most 30"},
+         "Level #5!A:Z: WaveInfos[0].entrances[0].SpawnInfos[0].SpawnRate (cell B9): must be at most 30"},
         {200, BodyOf(EditedSheet("level", 9, 1, "1e30")),
-         "Level #5!A:Z: WaveInfos[0].entrances[0].SpawnInfos[0].DelayBeforeNext: must be at most 60"},
-        {200, BodyOf(EditedSheet("level", 16, 1, "2147483647")), "Level #5!A:Z: WinCoinsAmount: must be from 0 to"},
-        {200, BodyOf(EditedSheet("level", 17, 1, "-100000")), "Level #5!A:Z: LoseCoinsAmount: must be from 0 to"},
+         "Level #5!A:Z: WaveInfos[0].entrances[0].SpawnInfos[0].DelayBeforeNext (cell B10): must be at most 60"},
+        {200, BodyOf(EditedSheet("level", 16, 1, "2147483647")),
+         "Level #5!A:Z: WinCoinsAmount (cell B17): must be from 0 to"},
+        {200, BodyOf(EditedSheet("level", 17, 1, "-100000")),
+         "Level #5!A:Z: LoseCoinsAmount (cell B18): must be from 0 to"},
+        // A schedule is made of many cells, so it names none.
+        {200, BodyOf(EditedSheet("level", 4, 1, "999")),
+         "Level #5!A:Z: WaveInfos[0].entrances[0].SpawnInfos: sends its last enemy after 1002 s; at most 600 s"},
     };
     for (const auto& [status, body, expected] : cases) {
         answerLevel = [status = status, body = body](int, httplib::Response& response) {
@@ -229,11 +234,11 @@ TEST_F(SheetImportTest, BadStatisticsAreNamedAndRefusedAndAGateIsWarnedAbout) {
 
 TEST_F(SheetImportTest, EnemyStatisticsGoByTheBoundsOfTheEnemiesFile) {
     const std::tuple<std::size_t, std::size_t, const char*, const char*> cases[] = {
-        {2, 2, "3e38", "enemies: Soldier0 Speed: must be from 0.1 to 10"},
-        {3, 2, "1e30", "enemies: Soldier1 Speed: must be from 0.1 to 10"},
-        {4, 2, "0.01", "enemies: Soldier2 Speed: must be from 0.1 to 10"},
-        {5, 1, "2000000", "enemies: Soldier3 Health: must be from 1 to 1000000"},
-        {6, 3, "1000", "enemies: Soldier4 Damage: must be from 0 to 100"},
+        {2, 2, "3e38", "enemies: Soldier0 Speed (cell C3): must be from 0.1 to 10"},
+        {3, 2, "1e30", "enemies: Soldier1 Speed (cell C4): must be from 0.1 to 10"},
+        {4, 2, "0.01", "enemies: Soldier2 Speed (cell C5): must be from 0.1 to 10"},
+        {5, 1, "2000000", "enemies: Soldier3 Health (cell B6): must be from 1 to 1000000"},
+        {6, 3, "1000", "enemies: Soldier4 Damage (cell D7): must be from 0 to 100"},
         {7, 2, "0", "enemies: Soldier5 needs a health and a speed above 0"},
     };
     for (const auto& [row, column, text, fault] : cases) {
@@ -242,6 +247,26 @@ TEST_F(SheetImportTest, EnemyStatisticsGoByTheBoundsOfTheEnemiesFile) {
         AwaitLog(fault);
     }
     EXPECT_EQ(TimesLogged("Sync completed"), 0);
+}
+
+TEST_F(SheetImportTest, ARefusedValueNamesItsCellCountedFromTheFirstCellOfItsRange) {
+    // The second entrance of the second wave, in a level that the designer began at C5.
+    edited["Level #5!C5:Z"] = EditedSheet("level", 8, 4, "3e38");
+    edited["enemies!B2:F"] = EditedSheet("enemies", 4, 2, "0.01");
+    StartImporting(
+        {{"levels", {"Level 1", "Level 2", "Level 3", "Level 4", "Level #5!C5:Z"}}, {"enemies", "enemies!B2:F"}});
+    AwaitLog("Level #5!C5:Z: WaveInfos[1].entrances[1].SpawnInfos[0].SpawnRate (cell G13): must be at most 30");
+    AwaitLog("enemies!B2:F: Soldier2 Speed (cell D6): must be from 0.1 to 10");
+    EXPECT_FALSE(IsImported());
+}
+
+TEST(SheetLayoutTest, CellsAreNamedAsTheSpreadsheetShowsThem) {
+    const std::tuple<const char*, SheetPlace, const char*> cases[] = {
+        {"Level 2", {13, 3}, "D14"},    {"Level 2!C5:Z40", {8, 4}, "G13"}, {"Level 2!C:Z", {0, 0}, "C1"},
+        {"Level 2!5:40", {1, 0}, "A6"}, {"Level 2!y3", {0, 2}, "AA3"},     {"'Wave 1!'!zz1", {0, 1}, "AAA1"},
+        {"Level 2", {0, 701}, "ZZ1"},
+    };
+    for (const auto& [range, place, name] : cases) EXPECT_EQ(CellName(range, place), name) << range;
 }
 
 TEST(SheetLayoutTest, CellsParseStrictlyAndOtherwiseReadAsZero) {
