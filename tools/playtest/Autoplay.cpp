@@ -79,7 +79,7 @@ nlohmann::ordered_json PlayAttempts(Session& session, Player& player, int attemp
                 {"game_seconds", RoundToInt(static_cast<float>(Time::UnscaledNow() - began))},
                 {"exceptions", ExceptionCount() - exceptionsBefore},
                 {"wave", std::min(EnemySpawner::CurrrentWave(), EnemySpawner::WaveAmount())},
-                {"coins", static_cast<int>(MoneyData::Amount())},
+                {"coins", MoneyData::Coins()},
                 {"figures", MyPath::FiguresCountOnGrid()},
                 {"top_figure", HighestFigureLevel()}};
     }
