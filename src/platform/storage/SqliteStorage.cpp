@@ -153,9 +153,9 @@ StoredValues ReadWhatRemains(sqlite3& database) {
     return values;
 }
 
-/// An in-memory copy of the store with the bytes cut off its end, which SQLite reads as zeros, given as `filler`.
-/// Nothing when SQLite cannot take the file as a store.
-std::optional<Connection> CopyFilledOut(const fs::path& file, char filler) {
+/// When the store was cut short: an in-memory copy cut one byte that is not zero shorter, which is the last byte of
+/// the one row that the cut may have gone through. Nothing for a store that is whole or that SQLite cannot take.
+std::optional<Connection> CutShorter(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     // The header gives the page size at byte 16 (1 for 65536) and the count of pages at byte 28, both big-endian.
@@ -164,7 +164,10 @@ std::optional<Connection> CopyFilledOut(const fs::path& file, char filler) {
     const auto byte = [&](std::size_t at) { return std::size_t{static_cast<unsigned char>(bytes[at])}; };
     const std::size_t pageSize = byte(16) == 0 && byte(17) == 1 ? 65536 : byte(16) << 8 | byte(17);
     const std::size_t pages = byte(28) << 24 | byte(29) << 16 | byte(30) << 8 | byte(31);
-    if (pages <= MostPages) bytes.resize(std::max(bytes.size(), pages * pageSize), filler);
+    if (pages > MostPages || pages * pageSize <= bytes.size()) return std::nullopt;
+    // What was cut off reads as zeros, as SQLite reads it from the file.
+    bytes.resize(pages * pageSize);
+    bytes[bytes.find_last_not_of('\0')] = 0;
     // A copy in memory has no write-ahead log, so it reads as a store kept without one.
     bytes[18] = bytes[19] = 1;
 
@@ -259,14 +262,15 @@ StoredValues SqliteStorage::Load() {
 StoredValues SqliteStorage::Salvage(const std::string& fault) {
     StoredValues kept = ReadWhatRemains(*_database);
     _database.reset();
-    // A row that a cut went through can look whole, its lost bytes read as zeros: it is kept only when it reads the
-    // same with them as ones.
-    const std::optional<Connection> filledOut = CopyFilledOut(_file, '\x01');
-    const StoredValues check = filledOut ? ReadWhatRemains(**filledOut) : StoredValues{};
-    std::erase_if(kept, [&](const auto& row) {
-        const auto found = check.find(row.first);
-        return found == check.end() || found->second != row.second;
-    });
+    // A row that a cut went through can look whole, its lost bytes read as zeros: it reads otherwise without the last
+    // of the bytes that were not lost. Another whole row may go with it, but nothing wrong is kept.
+    if (const std::optional<Connection> shorter = CutShorter(_file)) {
+        const StoredValues check = ReadWhatRemains(**shorter);
+        std::erase_if(kept, [&](const auto& row) {
+            const auto found = check.find(row.first);
+            return found == check.end() || found->second != row.second;
+        });
+    }
     const std::optional<fs::path> aside = MoveAside();
     if (!aside) {
         log::Error("The store {} failed its check ({}) and cannot be moved aside; {} settings were read from it",
