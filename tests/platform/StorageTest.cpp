@@ -10,6 +10,7 @@
 #include "platform/storage/SqliteStorage.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/EngineTest.h"
+#include "support/RawStore.h"
 
 namespace platform {
 namespace {
@@ -42,7 +43,55 @@ TEST_F(StorageTest, ValuesKeepTheirKindsAcrossRuns) {
         settings::SetString(awkward, awkward);
     });
     EXPECT_EQ(Stored(), (StoredValues{{"int", -7}, {"float", 3.0f}, {awkward, awkward}}));
-    Run([](World&) { EXPECT_EQ(settings::GetInt("float", 9), 9); });
+    Run([](World&) { EXPECT_EQ(settings::GetString("float", "none"), "none"); });
+}
+
+TEST_F(StorageTest, ANumberReadsAsItselfWhateverKindSQLiteKeptItAs) {
+    constexpr int Max = std::numeric_limits<int>::max(), Min = std::numeric_limits<int>::min();
+    constexpr int IntDefault = -1;
+    constexpr float FloatDefault = -1, Widest = std::numeric_limits<float>::max();
+    const struct {
+        const char* stored;
+        int asInt;
+        float asFloat;
+        bool said;  ///< Whether the log names the key.
+    } cases[] = {
+        {"5000", 5000, 5000, false},
+        {"12.0", 12, 12, false},
+        {"'12'", 12, 12, false},
+        {"' 12.5 '", 12, 12.5f, true},
+        {"-2147483648", Min, static_cast<float>(Min), false},
+        {"2147483648", Max, static_cast<float>(Max), true},
+        {"-9000000000", Min, static_cast<float>(Min), true},
+        {"3e9", Max, 3e9f, true},
+        {"1e30", Max, 1e30f, true},
+        {"1e300", Max, Widest, true},
+        {"-1e300", Min, -Widest, true},
+        {"9e999", IntDefault, FloatDefault, true},
+        {"-9e999", IntDefault, FloatDefault, true},
+        {"'inf'", IntDefault, FloatDefault, true},
+        {"'12 coins'", IntDefault, FloatDefault, true},
+        {"''", IntDefault, FloatDefault, true},
+        {"NULL", IntDefault, FloatDefault, true},
+    };
+    const testing_support::RawStore raw(folder.Path());
+    const auto key = [](int n) { return fmt::format("key {}", n); };
+    for (int n = 0; n < std::ssize(cases); ++n) raw.Put(key(n), cases[n].stored);
+    std::vector<std::string> rows;
+    for (int n = 0; n < std::ssize(cases); ++n) rows.push_back(raw.Row(key(n)));
+
+    Run([&](World& world) {
+        for (int n = 0; n < std::ssize(cases); ++n) {
+            for (int read = 0; read < 2; ++read) {
+                EXPECT_EQ(settings::GetInt(key(n), IntDefault), cases[n].asInt) << cases[n].stored;
+                EXPECT_EQ(settings::GetFloat(key(n), FloatDefault), cases[n].asFloat) << cases[n].stored;
+            }
+            EXPECT_EQ(TimesLogged(fmt::format("'{}'", key(n))), cases[n].said ? 1 : 0) << cases[n].stored;
+        }
+        world.Step();
+    });
+    // Reading wrote nothing back.
+    for (int n = 0; n < std::ssize(cases); ++n) EXPECT_EQ(raw.Row(key(n)), rows[n]) << cases[n].stored;
 }
 
 TEST_F(StorageTest, AProcessKilledWhileCommittingLeavesWholeSteps) {
@@ -86,6 +135,45 @@ TEST_F(StorageTest, DamagedStoresAreMovedAsideAndNeverOverwritten) {
     EXPECT_EQ(fs::file_size(folder.Path() / "settings.db.damaged-2"), 22u);
 }
 
+TEST_F(StorageTest, AStoreCutShortIsMovedAsideAndWhatCanStillBeReadIsKept) {
+    // Two pages: the first holds the table's schema, the second its rows, from the end of the page backwards.
+    StoredValues written;
+    StoredChanges changes;
+    for (int n = 0; n < 40; ++n) {
+        const std::string key = fmt::format("setting {:02}", n);
+        written[key] = n % 2 ? StoredValue(n) : StoredValue(std::string(50, static_cast<char>('a' + n % 26)));
+        changes[key] = written[key];
+    }
+    SqliteStorage(folder.Path()).Commit(changes);
+    const fs::path store = folder.Path() / "settings.db";
+    ASSERT_EQ(fs::file_size(store), 8192u);
+    const playtest::TemporaryFolder sound;
+    fs::copy_file(store, sound.Path() / "settings.db");
+
+    const struct {
+        std::uintmax_t size;
+        bool somethingKept;
+    } cases[] = {{8000, true}, {7500, true}, {5000, false}, {4500, false}};
+    for (const auto& [size, somethingKept] : cases) {
+        SCOPED_TRACE(size);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+        fs::copy_file(sound.Path() / "settings.db", store);
+        fs::resize_file(store, size);
+        const int logged = TimesLogged("failed its check");
+
+        Run([](World&) { settings::SetInt("Level", 2); });
+
+        EXPECT_EQ(TimesLogged("failed its check"), logged + 1);
+        EXPECT_EQ(fs::file_size(folder.Path() / "settings.db.damaged-1"), size);
+        EXPECT_EQ(testing_support::RawStore(folder.Path()).Check(), "ok");
+        StoredValues kept = Stored();
+        EXPECT_EQ(kept.extract("Level").mapped(), StoredValue(2));
+        for (const auto& [key, value] : kept) EXPECT_EQ(written.at(key), value) << key;
+        EXPECT_EQ(!kept.empty(), somethingKept);
+        EXPECT_GT(TimesLogged(fmt::format("; {} settings could still be read", kept.size())), 0);
+    }
+}
+
 TEST_F(StorageTest, AStoreThatCouldNotBeReadIsNotOverwrittenOnceItCanBeOpenedAgain) {
     Run([](World&) { settings::SetInt("Level", 40); });
     {
@@ -109,6 +197,39 @@ TEST_F(StorageTest, AStoreThatCouldNotBeReadIsNotOverwrittenOnceItCanBeOpenedAga
 
 TEST_F(StorageTest, ASecondCopyIsTurnedAway) {
     Run([&](World&) { EXPECT_THROW(SqliteStorage second(folder.Path()), std::runtime_error); });
+}
+
+TEST_F(StorageTest, ACopyThatReachesTheStoreThroughALinkIsTurnedAwayWhicheverStartsFirst) {
+    Run([](World&) { settings::SetInt("Level", 12); });
+    const playtest::TemporaryFolder elsewhere;
+    const fs::path& other = elsewhere.Path();
+    fs::create_directory_symlink(folder.Path(), other / "linked folder");
+    fs::create_directories(other / "absolute");
+    fs::create_symlink(folder.Path() / "settings.db", other / "absolute" / "settings.db");
+    fs::create_directories(other / "relative");
+    fs::create_symlink(fs::relative(folder.Path() / "settings.db", other / "relative"),
+                       other / "relative" / "settings.db");
+    // A link to the link, and one that leads to a store not made yet.
+    fs::create_directories(other / "chain");
+    fs::create_symlink(other / "relative" / "settings.db", other / "chain" / "settings.db");
+    fs::create_directories(other / "new" / "store");
+    fs::create_directories(other / "ahead");
+    fs::create_symlink(other / "new" / "store" / "settings.db", other / "ahead" / "settings.db");
+
+    const std::pair<fs::path, fs::path> cases[] = {
+        {other / "linked folder", folder.Path()},   {other / "absolute", folder.Path()},
+        {other / "relative", folder.Path()},        {other / "chain", folder.Path()},
+        {other / "ahead", other / "new" / "store"},
+    };
+    for (const auto& [linking, real] : cases) {
+        {
+            SqliteStorage first(real);
+            EXPECT_THROW(SqliteStorage second(linking), std::runtime_error) << linking;
+        }
+        SqliteStorage first(linking);
+        EXPECT_THROW(SqliteStorage second(real), std::runtime_error) << linking;
+    }
+    EXPECT_EQ(Stored(), (StoredValues{{"Level", 12}}));
 }
 
 TEST_F(StorageTest, OnAFullDiskPlayGoesOnAndTheChangesAreWrittenOnceThereIsRoom) {

@@ -79,7 +79,7 @@ nlohmann::ordered_json PlayAttempts(Session& session, Player& player, int attemp
                 {"game_seconds", RoundToInt(static_cast<float>(Time::UnscaledNow() - began))},
                 {"exceptions", ExceptionCount() - exceptionsBefore},
                 {"wave", std::min(EnemySpawner::CurrrentWave(), EnemySpawner::WaveAmount())},
-                {"coins", static_cast<int>(MoneyData::Amount())},
+                {"coins", MoneyData::Coins()},
                 {"figures", MyPath::FiguresCountOnGrid()},
                 {"top_figure", HighestFigureLevel()}};
     }
@@ -94,9 +94,10 @@ bool RunAutoplay(const SessionOptions& options, const AutoplayOptions& autoplay)
     Player player(session, autoplay.lazy ? PlayerStyle::Lazy : PlayerStyle::Good);
     double playedSeconds = 0;
     bool wonAll = true;
-    for (int level = autoplay.firstLevel; level <= autoplay.lastLevel; ++level) {
+    // Counted wide, so that the last level there can be is played too.
+    for (std::int64_t level = autoplay.firstLevel; level <= autoplay.lastLevel; ++level) {
         if (!session.IsRunning()) {
-            session.Set("Level", level);
+            session.Set("Level", static_cast<int>(level));
             session.Start();
         }
         const double levelBegan = Time::UnscaledNow();

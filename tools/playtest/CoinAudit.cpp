@@ -21,7 +21,7 @@ void CoinAudit::Watch(Faults& faults) {
 }
 
 CoinAudit::Books CoinAudit::Books::Now() {
-    return {static_cast<int>(MoneyData::Amount()), TableController::FiguresPrices,
+    return {MoneyData::Coins(), TableController::FiguresPrices,
             Data::NewBlockBooster() + Data::NewCannon() + Data::CannonBoost() + Data::FreezeBooster()};
 }
 

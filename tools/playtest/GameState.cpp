@@ -104,7 +104,7 @@ json DescribeGame() {
                   {"wave", EnemySpawner::CurrrentWave()},
                   {"waves", EnemySpawner::WaveAmount()},
                   {"hearts", Castle::Instance->Health()},
-                  {"coins", static_cast<int>(MoneyData::Amount())},
+                  {"coins", MoneyData::Coins()},
                   {"speed", TimeManager::Time()},
                   {"enemies", EnemySpawner::enemies.size()},
                   {"routes", Routes()},

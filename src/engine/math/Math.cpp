@@ -1,5 +1,7 @@
 #include "engine/math/Math.h"
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -21,7 +23,14 @@ float InverseLerp(float from, float to, float value) {
 }
 
 int RoundToInt(float value) {
-    return static_cast<int>(std::lrint(value));
+    return TruncateToInt(std::nearbyint(value));
+}
+
+int TruncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    // Both ends are exact as doubles, so the clamped value always fits.
+    constexpr double Lowest = std::numeric_limits<int>::min(), Highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(value), Lowest, Highest));
 }
 
 float Repeat(float value, float length) {

@@ -60,8 +60,10 @@ T Lerp(const T& from, const T& to, float t) {
 
 /// Where `value` lies between the two bounds, 0 to 1; 0 when they are equal.
 float InverseLerp(float from, float to, float value);
-/// Halves go to the even neighbour.
+/// Halves go to the even neighbour. Beyond the range of an int it gives the nearer end, and 0 for NaN.
 int RoundToInt(float value);
+/// Drops the fraction. Beyond the range of an int it gives the nearer end, and 0 for NaN.
+int TruncateToInt(double value);
 /// Wraps into [0, length).
 float Repeat(float value, float length);
 /// The shortest turn from one angle to the other, -180 to 180.

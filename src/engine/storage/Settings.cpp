@@ -1,9 +1,12 @@
 #include "engine/storage/Settings.h"
 
+#include <charconv>
+#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Math.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
 
@@ -17,16 +20,63 @@ struct Store {
     StoredValues values = storage ? storage->Load() : StoredValues{};
     StoredChanges changes;
     std::optional<double> failedAt;
+    /// Keys whose stored value did not read as itself, which has been said once.
+    std::set<std::string, std::less<>> reported;
 };
 
 Store& TheStore() {
     return World::State<Store>();
 }
 
+const StoredValue* Find(std::string_view key) {
+    const auto found = TheStore().values.find(key);
+    return found == TheStore().values.end() ? nullptr : &found->second;
+}
+
 template <class T>
 const T* Find(std::string_view key) {
-    const auto found = TheStore().values.find(key);
-    return found == TheStore().values.end() ? nullptr : std::get_if<T>(&found->second);
+    const StoredValue* value = Find(key);
+    return value ? std::get_if<T>(value) : nullptr;
+}
+
+/// Whatever kind a number was stored as: the store of another version, or a hand that edited it, may have chosen
+/// another. Nothing for a text that is no number.
+std::optional<double> AsNumber(const StoredValue& value) {
+    if (const int* whole = std::get_if<int>(&value)) return *whole;
+    if (const float* real = std::get_if<float>(&value)) return *real;
+    const std::string& text = std::get<std::string>(value);
+    const std::size_t first = text.find_first_not_of(" \t\n");
+    if (first == std::string::npos) return std::nullopt;
+    const char* end = text.data() + text.find_last_not_of(" \t\n") + 1;
+    double number = 0;
+    const auto [stop, fault] = std::from_chars(text.data() + first, end, number);
+    if (fault != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+std::string Describe(const StoredValue& value) {
+    return std::visit(
+        [](const auto& content) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(content)>, std::string>) {
+                constexpr std::size_t Shown = 40;
+                return fmt::format("the text \"{}{}\"", content.substr(0, Shown), content.size() > Shown ? "..." : "");
+            } else {
+                return fmt::format("{}", content);
+            }
+        },
+        value);
+}
+
+/// Once for each key: reads happen every frame.
+template <class T>
+void ReportOnce(std::string_view key, const StoredValue& value, T result, bool isDefault) {
+    if (!TheStore().reported.emplace(key).second) return;
+    if (isDefault) {
+        log::Warning("The setting '{}' holds {}, which is no finite number, so it reads as its default {}", key,
+                     Describe(value), result);
+    } else {
+        log::Warning("The setting '{}' holds {}, which reads as {}", key, Describe(value), result);
+    }
 }
 
 void Set(std::string_view key, StoredValue value) {
@@ -40,13 +90,31 @@ void Set(std::string_view key, StoredValue value) {
 }  // namespace
 
 int GetInt(std::string_view key, int fallback) {
-    const int* value = Find<int>(key);
-    return value ? *value : fallback;
+    const StoredValue* value = Find(key);
+    if (!value) return fallback;
+    if (const int* whole = std::get_if<int>(value)) return *whole;
+    const std::optional<double> number = AsNumber(*value);
+    if (!number || !std::isfinite(*number)) {
+        ReportOnce(key, *value, fallback, true);
+        return fallback;
+    }
+    const int result = TruncateToInt(*number);
+    if (result != *number) ReportOnce(key, *value, result, false);
+    return result;
 }
 
 float GetFloat(std::string_view key, float fallback) {
-    const float* value = Find<float>(key);
-    return value ? *value : fallback;
+    const StoredValue* value = Find(key);
+    if (!value) return fallback;
+    const std::optional<double> number = AsNumber(*value);
+    if (!number || !std::isfinite(*number)) {
+        ReportOnce(key, *value, fallback, true);
+        return fallback;
+    }
+    constexpr double Widest = std::numeric_limits<float>::max();
+    const float result = static_cast<float>(std::clamp(*number, -Widest, Widest));
+    if (result != *number && std::abs(*number) > Widest) ReportOnce(key, *value, result, false);
+    return result;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {

@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
-/// The stored settings: integers, floats and texts by key. A key of another kind reads as the fallback.
+/// The stored settings: integers, floats and texts by key. A number reads as such whether it was stored as an integer,
+/// a float or a text; on reading an integer the fraction is dropped and the value saturates at the ends of the range.
+/// A value that is no finite number reads as the fallback, and the key is named in the log once. A text setting of
+/// another kind reads as the fallback. Reading never writes: the stored value stays until the game sets the key.
 /// Reads come from memory, and what one step changed is committed together at its end, so there is nothing to flush.
 namespace engine::settings {
 

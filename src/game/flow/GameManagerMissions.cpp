@@ -84,7 +84,7 @@ void ReportPowerUp(std::string name) {
 }
 
 void SaveLoseEconomyData() {
-    KeptRecords().SaveEconomyData(static_cast<int>(MoneyData::Amount()), PelkoEvents::Instance->CoinSpent);
+    KeptRecords().SaveEconomyData(MoneyData::Coins(), PelkoEvents::Instance->CoinSpent);
 }
 
 void GatherLoseData() {

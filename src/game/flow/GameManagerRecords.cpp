@@ -74,7 +74,7 @@ void GameManager::FillStartGameplayData(AdditionalData& data) {
 }
 
 void GameManager::FillEconomyData(AdditionalData& data) {
-    data.Set("economy_data", EconomyData{static_cast<int>(MoneyData::Amount()), PelkoEvents::Instance->CoinSpent});
+    data.Set("economy_data", EconomyData{MoneyData::Coins(), PelkoEvents::Instance->CoinSpent});
 }
 
 std::any GameManager::CreateStepData(const std::any& data) {

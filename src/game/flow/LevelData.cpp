@@ -1,7 +1,9 @@
 #include "game/flow/LevelData.h"
 
 #include <array>
+#include <limits>
 
+#include "engine/scene/World.h"
 #include "engine/storage/Settings.h"
 #include "services/Prelude.h"
 #include "services/ads/DataCollectorHelper.h"
@@ -14,10 +16,20 @@ using enum DifficultyType;
 constexpr std::array _tutorialLevelsDifficulty{Easy, Easy, Easy, Easy, Easy, SlightlyHard, Easy, Medium, Easy, Hard};
 constexpr std::array _levelDifficulties{Easy, SlightlyHard, Easy, Medium, Hard};
 
+struct Reported {
+    bool levelBelowFirst = false;
+};
+
 }  // namespace
 
 int LevelData::Level() {
-    return settings::GetInt("Level", 1);
+    const int stored = settings::GetInt("Level", 1);
+    if (stored >= 1) return stored;
+    // Said once, as the level is read every frame. The stored value stays until a win moves the player on.
+    if (!std::exchange(World::State<Reported>().levelBelowFirst, true)) {
+        log::Warning("The stored level {} is below the first, so level 1 is played", stored);
+    }
+    return 1;
 }
 
 void LevelData::SetLevel(int value) {
@@ -49,7 +61,8 @@ void LevelData::SetAttemptComplete(int value) {
 }
 
 void LevelData::LevelUp() {
-    SetLevel(Level() + 1);
+    // The highest number there can be is played again and again.
+    SetLevel(Level() == std::numeric_limits<int>::max() ? Level() : Level() + 1);
     SetAvaibleLevel(std::max(AvaibleLevel(), Level()));
 }
 

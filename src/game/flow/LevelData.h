@@ -7,7 +7,7 @@ namespace game {
 /// The player's stored progress through the levels.
 class LevelData {
 public:
-    /// The level to play, from 1.
+    /// The level to play, from 1: a stored number below 1 plays the first level.
     static int Level();
     static void SetLevel(int value);
     /// The highest level reached.

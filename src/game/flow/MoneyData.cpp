@@ -1,11 +1,20 @@
 #include "game/flow/MoneyData.h"
 
+#include "engine/math/Math.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Settings.h"
 #include "game/analytics/PelkoEvents.h"
 #include "game/flow/EventsManager.h"
 #include "services/Prelude.h"
 
 namespace game {
+namespace {
+
+struct Reported {
+    bool balanceBeyondRange = false;
+};
+
+}  // namespace
 
 float MoneyData::Amount() {
     return settings::GetFloat("MoneyAmount", 200);
@@ -13,6 +22,16 @@ float MoneyData::Amount() {
 
 void MoneyData::SetAmount(float value) {
     settings::SetFloat("MoneyAmount", value);
+}
+
+int MoneyData::Coins() {
+    const float amount = Amount();
+    const int coins = TruncateToInt(amount);
+    // Said once, as the balance is read for every change on screen.
+    if (coins != std::trunc(amount) && !std::exchange(World::State<Reported>().balanceBeyondRange, true)) {
+        log::Warning("The balance of {} coins is beyond what can be kept, so it counts as {}", amount, coins);
+    }
+    return coins;
 }
 
 void MoneyData::Add(float amount, const std::string& rewardName) {

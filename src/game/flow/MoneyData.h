@@ -9,6 +9,9 @@ class MoneyData {
 public:
     static float Amount();
     static void SetAmount(float value);
+    /// The balance in whole coins, as it is shown and kept with a level: the fraction dropped, and held within the
+    /// range of an int.
+    static int Coins();
 
     /// An empty `rewardName` keeps the gain out of the analytics.
     static void Add(float amount, const std::string& rewardName);

@@ -24,7 +24,7 @@ constexpr int _tutorialLevels[] = {1, 2, 3, 4, 10, 15, 20, 30, 40, 50, 60};
 constexpr float SettleSeconds = 0.9f;
 
 int Balance() {
-    return static_cast<int>(MoneyData::Amount());
+    return MoneyData::Coins();
 }
 
 /// An unreadable text is logged and deleted.

@@ -13,7 +13,7 @@ void MoneyHolderUI::OnCreate() {
 }
 
 void MoneyHolderUI::UpdateText() {
-    _moneyText->text = fmt::format("{:.0f}", std::trunc(MoneyData::Amount()));
+    _moneyText->text = std::to_string(MoneyData::Coins());
     ShakeCoinHolder();
 }
 

@@ -20,7 +20,9 @@ Path::Path(const PathBounds& bounds, int lineCount)
     : PathLines(lineCount),
       _allLines(lineCount),
       _middleLines(MiddleLanes(lineCount)),
-      _random(EnemySpawner::CurrrentWave() + LevelData::Level() * 100) {
+      // Unsigned, so that the highest level numbers wrap rather than overflow.
+      _random(static_cast<std::uint64_t>(EnemySpawner::CurrrentWave()) +
+              static_cast<std::uint64_t>(LevelData::Level()) * 100) {
     for (const auto& [a, b] : bounds.Bounds) {
         const Vec3 spacing = (b - a) / (lineCount + 1.0f);
         for (int lane = 0; lane < lineCount; ++lane) PathLines[lane].push_back(a + spacing * (lane + 1.0f));

@@ -1,0 +1,65 @@
+#include "support/RawStore.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include <sqlite3.h>
+
+namespace testing_support {
+namespace {
+
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+Connection Open(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    sqlite3_open(file.c_str(), &opened);
+    return Connection(opened, sqlite3_close);
+}
+
+/// The first column of the first row, or empty when there is none.
+std::string Query(const std::filesystem::path& file, const std::string& sql, const std::string& key = "") {
+    const Connection database = Open(file);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(sqlite3_errmsg(database.get()));
+    }
+    if (!key.empty()) sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string result;
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        result = text ? text : "";
+    }
+    sqlite3_finalize(statement);
+    if (step != SQLITE_ROW && step != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(database.get()));
+    return result;
+}
+
+void Execute(const std::filesystem::path& file, const std::string& sql) {
+    const Connection database = Open(file);
+    const std::string withTable =
+        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;" + sql;
+    if (sqlite3_exec(database.get(), withTable.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(sqlite3_errmsg(database.get()));
+    }
+}
+
+}  // namespace
+
+void RawStore::Put(const std::string& key, const std::string& literal) const {
+    Execute(_file, "REPLACE INTO settings VALUES ('" + key + "', " + literal + ")");
+}
+
+void RawStore::Delete(const std::string& key) const {
+    Execute(_file, "DELETE FROM settings WHERE key = '" + key + "'");
+}
+
+std::string RawStore::Row(const std::string& key) const {
+    return Query(_file, "SELECT typeof(value) || ' ' || value FROM settings WHERE key = ?", key);
+}
+
+std::string RawStore::Check() const {
+    return Query(_file, "PRAGMA integrity_check(1)");
+}
+
+}  // namespace testing_support
