@@ -6,6 +6,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/board/Utils.h"
+#include "game/flow/GameManager.h"
 #include "game/paths/ObstacleRV.h"
 
 namespace content {
@@ -45,10 +47,24 @@ Template<> PowerCell(std::string name, ModelSource model, ParticleShape motes, C
     return {std::move(name), [=](Object& root) { AddMotes(AddFlatModel(root, model()), motes, color, size); }};
 }
 
+/// Picks the obstacle's model and turn once it stands on its cell, from a stream of the level and the cell: a level
+/// shows the same obstacles however often it is loaded, resumed or retried.
+class ObstacleLook : public Component {
+public:
+    Ref<MeshRenderer> model;
+
+private:
+    void OnCreate() override {
+        const Vec2i cell = game::Utils::ToIndex(game::Utils::RoundTO2(GetObject().Position()));
+        Random look = Random::Cosmetic({game::GameManager::Level, cell.x, cell.y});
+        const std::vector<ModelSource>& models = CurrentSkin().obstacles;
+        model->mesh = models.at(look.Range(0, static_cast<int>(models.size())))();
+        model->GetObject().SetLocalEuler({0, 90 * look.Range(0, 4), 0});
+    }
+};
+
 void AddObstacleModel(Object& root) {
-    const std::vector<ModelSource>& models = CurrentSkin().obstacles;
-    const ModelSource model = models.at(Random::Cosmetic().Range(0, static_cast<int>(models.size())));
-    AddModel(root, "Model", model()).GetObject().SetLocalEuler({0, 90 * Random::Cosmetic().Range(0, 4), 0});
+    root.Add<ObstacleLook>().model = AddModel(root, "Model", nullptr);
 }
 
 }  // namespace

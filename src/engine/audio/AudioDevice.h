@@ -22,6 +22,9 @@ public:
     virtual void SetMix(Voice voice, Mix mix) = 0;
     virtual void Stop(Voice voice) = 0;
     virtual bool IsPlaying(Voice voice) = 0;
+    /// The world is about to end: the device may stop mixing until the next `Play`, so that stopping every voice
+    /// while the scene is torn down costs nothing.
+    virtual void Suspend() {}
 };
 
 }  // namespace engine

@@ -12,12 +12,27 @@ Random& Random::Cosmetic() {
     return stream;
 }
 
-// A counter through a 64-bit mixing function: neighbouring seeds give unrelated streams.
-std::uint32_t Random::Next() {
-    std::uint64_t bits = _state += 0x9e3779b97f4a7c15;
+namespace {
+
+constexpr std::uint64_t GoldenGamma = 0x9e3779b97f4a7c15;
+
+}  // namespace
+
+Random Random::Cosmetic(std::initializer_list<int> key) {
+    std::uint64_t seed = 0;
+    for (const int part : key) seed = Mix(seed + GoldenGamma + static_cast<std::uint32_t>(part));
+    return Random(seed);
+}
+
+std::uint64_t Random::Mix(std::uint64_t bits) {
     bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
     bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
-    return static_cast<std::uint32_t>((bits ^ bits >> 31) >> 32);
+    return bits ^ bits >> 31;
+}
+
+// A counter through a 64-bit mixing function: neighbouring seeds give unrelated streams.
+std::uint32_t Random::Next() {
+    return static_cast<std::uint32_t>(Mix(_state += GoldenGamma) >> 32);
 }
 
 int Random::Range(int min, int max) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/math/Math.h"
 
@@ -15,6 +16,9 @@ public:
     static Random& Game();
     /// The stream for looks and sounds, so that they cannot change how a game goes.
     static Random& Cosmetic();
+    /// A cosmetic stream of one thing's own, for a look that must be the same whenever the thing is made: it depends
+    /// on `key` alone, such as a level and a cell, and not on what has been drawn before.
+    static Random Cosmetic(std::initializer_list<int> key);
 
     /// From `min` up to but not including `max`; `min` when the range is empty.
     int Range(int min, int max);
@@ -26,6 +30,7 @@ public:
     Vec3 OnUnitSphere();
 
 private:
+    static std::uint64_t Mix(std::uint64_t bits);
     std::uint32_t Next();
 
     std::uint64_t _state;

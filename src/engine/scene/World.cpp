@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/StaticReset.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -82,6 +83,7 @@ void World::SetPaused(bool paused) {
 void World::Quit() {
     SceneTree::Current().SendQuit();
     settings::Commit(true);
+    if (_options.platform.audio) _options.platform.audio->Suspend();
 }
 
 }  // namespace engine

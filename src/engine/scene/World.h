@@ -42,6 +42,7 @@ public:
     void Step();
     /// Tells the components, then commits the stored settings.
     void SetPaused(bool paused);
+    /// Tells the components, commits the stored settings and suspends the sound, ahead of the world's end.
     void Quit();
 
     const WorldOptions& Options() const { return _options; }

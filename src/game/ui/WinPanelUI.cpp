@@ -32,10 +32,10 @@ void WinPanelUI::Open() {
     Sounds::Play(SoundTypes::Win, VolumeLevels::Medium);
     UIPanel::Open();
     After(2.8f, [this] { _noThanksArea->SetActive(true); });
-    _coinText->text = fmt::format("{}", Reward());
+    if (!std::exchange(_paid, true)) Pay(Reward(), "WinReward");
+    _coinText->text = fmt::format("{}", _paidAmount);
     tween::Scale(_coinText->GetObject(), 1, 0.4f).SetDelay(1.5f);
     if (LevelData::Level() <= 3) _rewardsBtn->SetActive(false);
-    if (!std::exchange(_paid, true)) MoneyData::Add(Reward(), "WinReward");
     After(1, [this] { tween::Scale(_rewardsBtn->Child(0), 1.1f, 0.8f).SetLoops(-1, LoopType::Yoyo); });
 }
 
@@ -80,8 +80,8 @@ void WinPanelUI::DoubleRewarded() {
 
 void WinPanelUI::OnDoubled() {
     _rewardsBtn->SetActive(false);
-    MoneyData::Add(Reward(), "DoubleWinReward");
-    _coinText->text = fmt::format("{}", 2 * Reward());
+    Pay(Reward(), "DoubleWinReward");
+    _coinText->text = fmt::format("{}", _paidAmount);
     tween::Scale(_coinText->GetObject(), 1.3f, 0.5f);
     tween::Scale(_coinText->GetObject(), 1, 0.3f).SetDelay(1);
     After(0.5f, [this] {
@@ -102,8 +102,14 @@ void WinPanelUI::MultiplyRewarded() {
 void WinPanelUI::OnMultiplied() {
     _animator->SetFloat("Speed", 0);
     multiplyBtn->SetActive(false);
-    MoneyData::Add((_multiplierValue - 1) * Reward(), "");
-    _coinText->text = fmt::format("<size=100><sprite=0></size> {}", _multiplierValue * Reward());
+    Pay((_multiplierValue - 1) * Reward(), "");
+    _coinText->text = fmt::format("{}", _paidAmount);
+}
+
+// The read-out shows what the level has paid in all, so that the second offer taken adds to the first.
+void WinPanelUI::Pay(float amount, const std::string& reason) {
+    MoneyData::Add(amount, reason);
+    _paidAmount += amount;
 }
 
 void WinPanelUI::After(float seconds, Tween::Action action) {

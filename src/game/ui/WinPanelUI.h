@@ -28,9 +28,11 @@ private:
     void RaiseLevel();
     void OnDoubled();
     void OnMultiplied();
+    void Pay(float amount, const std::string& reason);
     void After(float seconds, Tween::Action action);
 
     float _multiplierValue = 1;
+    float _paidAmount = 0;  ///< Coins, over the win reward and every offer taken.
     bool _paid = false;
     bool _incrementedLevel = false;
 };

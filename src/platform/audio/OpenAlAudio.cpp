@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -46,14 +47,25 @@ ALuint LoadClip(const std::string& clip) {
     return buffer;
 }
 
+/// A device's `alcDevicePauseSOFT` or `alcDeviceResumeSOFT`, or null where the library lacks them.
+LPALCDEVICEPAUSESOFT PauseFunction(ALCdevice* device, const char* name) {
+    if (!alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) return nullptr;
+    return reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, name));
+}
+
 class OpenAlAudio : public IAudioDevice {
 public:
-    OpenAlAudio(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {
+    OpenAlAudio(ALCdevice* device, ALCcontext* context)
+        : _device(device),
+          _context(context),
+          _pause(PauseFunction(device, "alcDevicePauseSOFT")),
+          _resume(PauseFunction(device, "alcDeviceResumeSOFT")) {
         alcMakeContextCurrent(context);
         for (Channel& channel : _channels) alGenSources(1, &channel.source);
     }
 
     ~OpenAlAudio() override {
+        Suspend();
         for (Channel& channel : _channels) alDeleteSources(1, &channel.source);
         for (auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
         alcMakeContextCurrent(nullptr);
@@ -62,6 +74,7 @@ public:
     }
 
     Voice Play(const std::string& clip, Mix mix, bool loop) override {
+        if (std::exchange(_suspended, false) && _resume) _resume(_device);
         if (!_buffers.contains(clip)) _buffers[clip] = LoadClip(clip);
         const ALuint buffer = _buffers[clip];
         const auto channel = std::ranges::find_if_not(_channels, &Channel::IsPlaying);
@@ -88,6 +101,13 @@ public:
     }
 
     bool IsPlaying(Voice voice) override { return Find(voice) && Find(voice)->IsPlaying(); }
+
+    // The mixing thread ends. On a device that never makes it wait for room, such as a null sink, it holds the
+    // device's lock almost without a break, and each call that stops or deletes a source would queue for that lock:
+    // over a second, for a scene's worth of them.
+    void Suspend() override {
+        if (!std::exchange(_suspended, true) && _pause) _pause(_device);
+    }
 
 private:
     struct Channel {
@@ -120,6 +140,9 @@ private:
 
     ALCdevice* _device;
     ALCcontext* _context;
+    LPALCDEVICEPAUSESOFT _pause;
+    LPALCDEVICEPAUSESOFT _resume;
+    bool _suspended = false;
     std::array<Channel, 32> _channels;
     std::map<std::string, ALuint> _buffers;
     Voice _lastVoice = 0;

@@ -1,14 +1,17 @@
+#include "content/skins/Skin.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "game/board/BorderManager.h"
 #include "game/flow/EventsManager.h"
 #include "game/flow/GameManager.h"
+#include "game/levels/Castle.h"
 #include "game/levels/EnemySpawner.h"
 #include "game/levels/Gate.h"
 #include "game/levels/GatesList.h"
 #include "game/paths/PathDrawer.h"
 #include "playtest/FigureTargets.h"
 #include "support/BoardTest.h"
+#include "support/Finger.h"
 
 namespace game {
 namespace {
@@ -28,6 +31,19 @@ protected:
             }
         }
         return cells;
+    }
+
+    /// "column,row model turn" for each obstacle: the index of its model among the skin's, and its quarter turns.
+    static std::vector<std::string> ObstacleLooks() {
+        const std::vector<content::ModelSource>& models = content::CurrentSkin().obstacles;
+        std::vector<std::string> looks;
+        for (const Vec2i& cell : MyPath::GetObstacles()) {
+            const Ref<MeshRenderer> model = MyPath::GetObstacle(cell)->Find("Model")->Get<MeshRenderer>();
+            const auto kind = std::ranges::find_if(models, [&](auto source) { return source() == model->mesh; });
+            const int turns = RoundToInt(model->GetObject().LocalEuler().y / 90);
+            looks.push_back(fmt::format("{},{} {} {}", cell.x, cell.y, kind - models.begin(), turns));
+        }
+        return looks;
     }
 
     /// "column,row face" for each door on show, and then its label.
@@ -125,6 +141,23 @@ TEST_F(BoardBuild, ALaterBuildRenewsGatesAndDoorsButNothingElse) {
     session.Wait(0.5f);
     EXPECT_EQ(BorderManager::indexSpike, 2);
     EXPECT_THAT(Describe(PathDrawer::Instance->_doors), ElementsAre("5,13 1", "0,6 2"));
+}
+
+TEST_F(BoardBuild, ObstaclesLookTheSameWhenTheLevelIsResumedOrRetried) {
+    session.Set("BTN", 1);  // No warning about the figures left on the table.
+    StartLevel(5);
+    const std::vector<std::string> looks = ObstacleLooks();
+    ASSERT_EQ(looks.size(), 3u);
+
+    testing_support::PlaceAnywhere(session, "slot:0");
+    Play(
+        "tap Battle\nexpect phase == battle\nuntil phase == preparation within 60\nrestart\ntap Resume\nuntil phase == "
+        "preparation");
+    EXPECT_EQ(ObstacleLooks(), looks) << "resumed";
+
+    Castle::GetDamage(Castle::FullHearts);
+    Play("until panels has LosePanel within 5\nwait 1\ntap TryAgain\nuntil phase == preparation within 2");
+    EXPECT_EQ(ObstacleLooks(), looks) << "retried";
 }
 
 }  // namespace

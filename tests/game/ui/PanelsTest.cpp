@@ -1,4 +1,6 @@
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneTree.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Label.h"
 #include "game/enemies/Enemy.h"
@@ -6,6 +8,7 @@
 #include "game/levels/Castle.h"
 #include "game/levels/EnemySpawner.h"
 #include "game/ui/GamePlayPanelUI.h"
+#include "game/ui/WinPanelUI.h"
 #include "services/local/LocalSuite.h"
 #include "services/screen/ScreenManager.h"
 #include "support/Finger.h"
@@ -48,6 +51,23 @@ protected:
     }
 
     static float Reward() { return static_cast<float>(EnemySpawner::GetWinMoneyAmount()); }
+
+    static Object& WinPanel() {
+        for (const Ref<Object>& root : SceneTree::Current().Roots()) {
+            if (root->name == "WinPanel") return *root;
+        }
+        throw std::runtime_error("No win panel");
+    }
+
+    /// As a player who taps when the pointer stands on that factor: the sweep stops there.
+    void StopMultiplierAt(float factor) {
+        Object& bar = *WinPanel().Find("Multiplier");
+        float announced = 0;
+        bar.Get<WinPanelMultiplierHandler>()->_onMultiplierChanged.Add(&bar, [&](float value) { announced = value; });
+        ASSERT_TRUE(session.Until([&] { return announced == factor; }, 3));
+        bar.Get<Animator>()->SetFloat("Speed", 0);
+        bar.Get<WinPanelMultiplierHandler>()->_onMultiplierChanged.RemoveOwner(&bar);
+    }
 };
 
 TEST_F(PanelsTest, NeitherTapNorKeyStartsABattleUnderTheLockOrAPanel) {
@@ -106,6 +126,32 @@ TEST_F(PanelsTest, AWinPaysOnceForEachOfferAndRaisesTheLevelOnce) {
     Play("tap MultiplyReward\nwait 3.5\nexpect controls lacks MultiplyReward");
     EXPECT_GE(MoneyData::Amount(), before + 3 * Reward());
     Play("tap NextLevel\nuntil level == 6 within 1\nexpect setting:Level == 6");
+}
+
+// The read-out shows what the level has paid in all, so that the second offer never lowers it, with the one coin of
+// the panel before it.
+TEST_F(PanelsTest, TheWinPanelShowsAllThatTheOffersPaidInEitherOrder) {
+    const std::vector<std::string> offers{"MultiplyReward", "DoubleReward"};
+    for (const auto& order : {offers, std::vector(offers.rbegin(), offers.rend())}) {
+        SCOPED_TRACE(order.front() + " first");
+        Win();
+        const float before = MoneyData::Amount();
+        Play("until panels has WinPanel\nwait 2");
+        StopMultiplierAt(3);
+        const Ref<Label> amount = WinPanel().Find("Amount")->Get<Label>();
+        std::vector<float> shown{std::stof(amount->text)};
+        for (const std::string& offer : order) {
+            Play("tap " + offer + "\nwait 3.5\nexpect controls lacks " + offer);
+            EXPECT_THAT(amount->text, testing::Not(testing::HasSubstr("sprite")));
+            shown.push_back(std::stof(amount->text));
+            EXPECT_EQ(shown.back(), MoneyData::Amount() - before);
+        }
+        const float first = order.front() == "DoubleReward" ? 2 : 3;
+        EXPECT_EQ(shown, (std::vector{Reward(), first * Reward(), 4 * Reward()})) << amount->text;
+        EXPECT_TRUE(WinPanel().Find("Reward")->Find("Coin")->IsActiveInHierarchy());
+        session.Quit();
+        StartLevel(Level);
+    }
 }
 
 TEST_F(PanelsTest, QuittingBeforeThePanelOpensKeepsTheWin) {
