@@ -33,13 +33,9 @@ CanvasPainter::CanvasPainter() {
 
 void CanvasPainter::Paint(std::span<const CanvasQuad> quads, DrawStats& stats) {
     if (quads.empty()) return;
-    if (!BuildVertices(quads)) {
-        _atlas.Clear();
-        BuildVertices(quads);
-    }
+    BuildVertices(quads);
     _vertexArray.Bind();
     _buffer.Upload(_vertices);
-    _atlas.Bind();
     if (std::ranges::any_of(quads, [](const CanvasQuad& quad) { return quad.state.stencil != StencilUse::None; })) {
         glClear(GL_STENCIL_BUFFER_BIT);
     }
@@ -49,8 +45,9 @@ void CanvasPainter::Paint(std::span<const CanvasQuad> quads, DrawStats& stats) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     for (std::size_t first = 0, end = 0; first < quads.size(); first = end) {
-        while (end < quads.size() && quads[end].state == quads[first].state) ++end;
+        while (end < quads.size() && quads[end].state == quads[first].state && _pages[end] == _pages[first]) ++end;
         Apply(quads[first].state);
+        _atlas.Bind(_pages[first]);
         const auto count = static_cast<GLsizei>((end - first) * TriangleCorners.size());
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * TriangleCorners.size()), count);
         stats.Count(count / 3);
@@ -62,22 +59,25 @@ void CanvasPainter::Paint(std::span<const CanvasQuad> quads, DrawStats& stats) {
     glBindVertexArray(0);
 }
 
-bool CanvasPainter::BuildVertices(std::span<const CanvasQuad> quads) {
+void CanvasPainter::BuildVertices(std::span<const CanvasQuad> quads) {
+    const std::vector<std::optional<CanvasAtlas::Placement>> placements = _atlas.Place(quads);
     _vertices.clear();
-    bool complete = true;
-    for (const CanvasQuad& quad : quads) {
-        const std::optional<engine::Rect> region = _atlas.Find(quad);
-        if (!region) {
-            complete = false;
+    _pages.clear();
+    for (std::size_t q = 0; q < quads.size(); ++q) {
+        const CanvasQuad& quad = quads[q];
+        const std::optional<CanvasAtlas::Placement>& placement = placements[q];
+        // A quad left out keeps to the page of the one before it, so that it breaks no run.
+        _pages.push_back(placement ? placement->page : (_pages.empty() ? 0 : _pages.back()));
+        if (!placement) {
             _vertices.insert(_vertices.end(), TriangleCorners.size(), Vertex{});
             continue;
         }
+        const engine::Rect& region = placement->region;
         const engine::Vec3 style = StyleOf(quad);
         for (const int i : TriangleCorners) {
-            _vertices.push_back({quad.corners[i], region->min + quad.uv[i] * region->size, quad.color, style});
+            _vertices.push_back({quad.corners[i], region.min + quad.uv[i] * region.size, quad.color, style});
         }
     }
-    return complete;
 }
 
 void CanvasPainter::Apply(const engine::CanvasDrawState& state) const {

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// Draws the canvases' quads over the bound target, in one call for each run of quads that share their state.
+/// Draws the canvases' quads over the bound target, in one call for each run of quads that share their state and their
+/// page of the atlas.
 class CanvasPainter {
 public:
     CanvasPainter();
@@ -25,8 +26,8 @@ private:
         engine::Vec3 style;  ///< A glyph's edge value and steepness (0 for a sprite), and greyness.
     };
 
-    /// Returns false when a picture found no room in the atlas; its quad is then empty.
-    bool BuildVertices(std::span<const engine::CanvasQuad> quads);
+    /// A quad whose picture found no room in the atlas is left empty.
+    void BuildVertices(std::span<const engine::CanvasQuad> quads);
     void Apply(const engine::CanvasDrawState& state) const;
 
     gl::Program _colorProgram{"canvas"};
@@ -35,6 +36,7 @@ private:
     gl::Buffer _buffer;
     CanvasAtlas _atlas;
     std::vector<Vertex> _vertices;
+    std::vector<int> _pages;  ///< The atlas page of each quad.
 };
 
 }  // namespace platform
