@@ -69,10 +69,6 @@ Bitmap WithGutter(const Bitmap& bitmap) {
 
 }  // namespace
 
-CanvasAtlas::Page::Page() {
-    texture.Upload(Vec2i(AtlasSize), nullptr, {});
-}
-
 std::optional<Vec2i> CanvasAtlas::Page::Reserve(Vec2i size) {
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
         const bool similar = size.y <= candidate.height && size.y * 3 >= candidate.height * 2;
@@ -86,24 +82,31 @@ std::optional<Vec2i> CanvasAtlas::Page::Reserve(Vec2i size) {
     return std::exchange(shelf->next, shelf->next + Vec2i(size.x, 0));
 }
 
-CanvasAtlas::CanvasAtlas() {
-    _pages.emplace_back();
+CanvasAtlas::CanvasAtlas() : _pages(1) {
+    Paste();
+}
+
+void CanvasAtlas::Bind() const {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _texture.Id());
 }
 
 std::vector<std::optional<CanvasAtlas::Placement>> CanvasAtlas::Place(std::span<const engine::CanvasQuad> quads) {
-    std::vector<std::optional<Placement>> placements = PlaceAll(quads, PageCount());
+    std::vector<std::optional<Placement>> placements = PlaceAll(quads, static_cast<int>(_pages.size()));
     // A picture that was left out before does not set off another packing in every frame.
     bool settled = true;
     for (std::size_t i = 0; i < quads.size(); ++i) settled &= placements[i] || _reported.contains(KeyOf(quads[i]));
-    if (settled) return placements;
 
-    // Pictures of earlier frames fill the pages. Those of this frame alone are packed afresh, from the first page on,
-    // so that they share as few pages as they can. The pages stay open: the screen that needed them tends to return.
-    Forget();
-    placements = PlaceAll(quads, MaxPages);
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-        if (!placements[i]) Report(quads[i]);
+    if (!settled) {
+        // Pictures of earlier frames fill the pages. Those of this frame alone are packed afresh, from the first page
+        // on. The pages stay: the screen that needed them tends to return.
+        Forget();
+        placements = PlaceAll(quads, MaxPages);
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            if (!placements[i]) Report(quads[i]);
+        }
     }
+    Paste();
     return placements;
 }
 
@@ -126,14 +129,12 @@ std::optional<CanvasAtlas::Placement> CanvasAtlas::Find(const engine::CanvasQuad
 }
 
 std::optional<CanvasAtlas::Placement> CanvasAtlas::Add(const Bitmap& bitmap, int pageLimit) {
-    const Bitmap padded = WithGutter(bitmap);
+    Bitmap padded = WithGutter(bitmap);
     if (padded.size.x > AtlasSize || padded.size.y > AtlasSize) return std::nullopt;
     for (int page = 0; page < pageLimit; ++page) {
-        if (page == PageCount()) _pages.emplace_back();
+        if (page == static_cast<int>(_pages.size())) _pages.emplace_back();
         if (const std::optional<Vec2i> at = _pages[page].Reserve(padded.size)) {
-            Bind(page);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, at->x, at->y, padded.size.x, padded.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                            padded.rgba.data());
+            _pending.push_back({page, *at, std::move(padded)});
             const Vec2 lowerLeft = *at + Gutter + Vec2i(0, bitmap.size.y);
             const Vec2 size(bitmap.size.x, -bitmap.size.y);
             return Placement{page, {lowerLeft / float{AtlasSize}, size / float{AtlasSize}}};
@@ -142,8 +143,30 @@ std::optional<CanvasAtlas::Placement> CanvasAtlas::Add(const Bitmap& bitmap, int
     return std::nullopt;
 }
 
+void CanvasAtlas::Paste() {
+    Bind();
+    const int pages = static_cast<int>(_pages.size());
+    if (_layers < pages) {
+        // A deeper texture starts blank, which loses nothing: pages are only opened after everything was forgotten.
+        _layers = pages;
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, AtlasSize, AtlasSize, _layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const Pending& picture : _pending) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, picture.at.x, picture.at.y, picture.page, picture.padded.size.x,
+                        picture.padded.size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture.padded.rgba.data());
+    }
+    _pending.clear();
+}
+
 void CanvasAtlas::Forget() {
     for (Page& page : _pages) page.shelves.clear();
+    _pending.clear();
     _regions.clear();
 }
 

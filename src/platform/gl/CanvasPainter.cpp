@@ -25,7 +25,7 @@ CanvasPainter::CanvasPainter() {
     _vertexArray.Bind();
     _buffer.Bind();
     gl::FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-    gl::FloatAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, uv));
     gl::FloatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
     gl::FloatAttribute(3, 3, sizeof(Vertex), offsetof(Vertex, style));
     glBindVertexArray(0);
@@ -36,6 +36,7 @@ void CanvasPainter::Paint(std::span<const CanvasQuad> quads, DrawStats& stats) {
     BuildVertices(quads);
     _vertexArray.Bind();
     _buffer.Upload(_vertices);
+    _atlas.Bind();
     if (std::ranges::any_of(quads, [](const CanvasQuad& quad) { return quad.state.stencil != StencilUse::None; })) {
         glClear(GL_STENCIL_BUFFER_BIT);
     }
@@ -45,9 +46,8 @@ void CanvasPainter::Paint(std::span<const CanvasQuad> quads, DrawStats& stats) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     for (std::size_t first = 0, end = 0; first < quads.size(); first = end) {
-        while (end < quads.size() && quads[end].state == quads[first].state && _pages[end] == _pages[first]) ++end;
+        while (end < quads.size() && quads[end].state == quads[first].state) ++end;
         Apply(quads[first].state);
-        _atlas.Bind(_pages[first]);
         const auto count = static_cast<GLsizei>((end - first) * TriangleCorners.size());
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * TriangleCorners.size()), count);
         stats.Count(count / 3);
@@ -62,12 +62,9 @@ void CanvasPainter::Paint(std::span<const CanvasQuad> quads, DrawStats& stats) {
 void CanvasPainter::BuildVertices(std::span<const CanvasQuad> quads) {
     const std::vector<std::optional<CanvasAtlas::Placement>> placements = _atlas.Place(quads);
     _vertices.clear();
-    _pages.clear();
     for (std::size_t q = 0; q < quads.size(); ++q) {
         const CanvasQuad& quad = quads[q];
         const std::optional<CanvasAtlas::Placement>& placement = placements[q];
-        // A quad left out keeps to the page of the one before it, so that it breaks no run.
-        _pages.push_back(placement ? placement->page : (_pages.empty() ? 0 : _pages.back()));
         if (!placement) {
             _vertices.insert(_vertices.end(), TriangleCorners.size(), Vertex{});
             continue;
@@ -75,7 +72,8 @@ void CanvasPainter::BuildVertices(std::span<const CanvasQuad> quads) {
         const engine::Rect& region = placement->region;
         const engine::Vec3 style = StyleOf(quad);
         for (const int i : TriangleCorners) {
-            _vertices.push_back({quad.corners[i], region.min + quad.uv[i] * region.size, quad.color, style});
+            const engine::Vec3 uv(region.min + quad.uv[i] * region.size, static_cast<float>(placement->page));
+            _vertices.push_back({quad.corners[i], uv, quad.color, style});
         }
     }
 }

@@ -8,8 +8,7 @@
 
 namespace platform {
 
-/// Draws the canvases' quads over the bound target, in one call for each run of quads that share their state and their
-/// page of the atlas.
+/// Draws the canvases' quads over the bound target, in one call for each run of quads that share their state.
 class CanvasPainter {
 public:
     CanvasPainter();
@@ -21,7 +20,7 @@ public:
 private:
     struct Vertex {
         engine::Vec3 position;
-        engine::Vec2 uv;
+        engine::Vec3 uv;  ///< Across the atlas's page, and the page.
         engine::Color color;
         engine::Vec3 style;  ///< A glyph's edge value and steepness (0 for a sprite), and greyness.
     };
@@ -36,7 +35,6 @@ private:
     gl::Buffer _buffer;
     CanvasAtlas _atlas;
     std::vector<Vertex> _vertices;
-    std::vector<int> _pages;  ///< The atlas page of each quad.
 };
 
 }  // namespace platform

@@ -130,7 +130,7 @@ TEST_F(CanvasPagesTest, AFrameWhosePicturesFillSeveralPagesShowsThemAll) {
     constexpr int Squares = 9;
     for (int number = 1; number < Squares; ++number) AddSquare(number, PlaceOf(number));
     for (int frame = 0; frame < 2; ++frame) {
-        EXPECT_EQ(Draw().drawCalls, onePage + 2) << "One draw for each of three pages";
+        EXPECT_EQ(Draw().drawCalls, onePage) << "The three pages share a draw";
         for (int number = 0; number < Squares; ++number) EXPECT_TRUE(Shows(number, PlaceOf(number))) << number;
     }
     EXPECT_EQ(TimesLogged("left out"), 0);
