@@ -1,7 +1,7 @@
 // Sprites are premultiplied colours; glyphs are distance fields.
-uniform sampler2D atlas;
+uniform highp sampler2DArray atlas;
 
-in vec2 uv;
+in vec3 uv;  // Across the page, and the page.
 flat in vec4 tint;
 flat in vec3 style;  // A glyph's edge value and steepness (0 for a sprite), and greyness.
 

@@ -2,6 +2,7 @@
 
 #include "content/models/BoardModels.h"
 #include "content/skins/RiverModel.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
@@ -9,6 +10,7 @@
 #include "game/board/Utils.h"
 #include "game/levels/EnemySpawner.h"
 #include "game/table/TableController.h"
+#include "game/ui/FramedView.h"
 
 namespace content {
 namespace {
@@ -30,12 +32,21 @@ float RiverZ() {
     return TableController::Instance->sensorsParent->Position().z;
 }
 
+/// Whether the live view is one of the table, which puts it where the window's shape wants it. A battle's view sends it
+/// under the board and aside, for a while.
+bool TableIsInPlace() {
+    const Ref<VirtualCamera> live = VirtualCamera::Live();
+    if (!live) return false;
+    const Ref<FramedView> view = live->GetObject().Get<FramedView>();
+    return view && view->table;
+}
+
 /// The board, the river with the table over it, each door with its label, and the ways by which enemies may march up to
 /// the entrances.
-std::vector<Rect> PlacesToKeepClear() {
+std::vector<Rect> PlacesToKeepClear(float riverZ) {
     const Vec2 boardReach = BorderManager::BoardSize();
-    std::vector<Rect> places{Around(Vec2(0), boardReach + 1.1f), Around({0, RiverZ()}, {Landscape.size.x, RiverReach}),
-                             Around({0, RiverZ() + 1.5f}, {15, 5.5f})};
+    std::vector<Rect> places{Around(Vec2(0), boardReach + 1.1f), Around({0, riverZ}, {Landscape.size.x, RiverReach}),
+                             Around({0, riverZ + 1.5f}, {15, 5.5f})};
     for (const std::vector<Vec2i>& wave : EnemySpawner::Instance->GetLevelStartIndexes()) {
         for (const Vec2i& cell : wave) {
             const Vec3 world = Utils::PathToWorldPoint(cell);
@@ -76,17 +87,26 @@ float DensityAt(Vec2 point) {
 
 }  // namespace
 
-void Scenery::OnCreate() {
-    AddModel(GetObject(), "Rim", RimModel(_skin, BorderManager::BoardSize()));
+void Scenery::LateUpdate() {
+    // After the updates, in which the view has placed the table.
+    constexpr float Moved = 0.01f;  // World units.
+    if (!TableIsInPlace() || std::abs(RiverZ() - _riverZ) < Moved) return;
+    _laid->Destroy();
+    Lay();
+}
+
+void Scenery::Lay() {
+    _riverZ = RiverZ();
+    _laid = GetObject().AddChild("Scenery");
+    AddModel(*_laid, "Rim", RimModel(_skin, BorderManager::BoardSize()));
     LayRiver();
     SpreadGroundCover();
     ScatterProps();
 }
 
 void Scenery::LayRiver() {
-    AddRow("River", RiverModel(_skin.river), RiverZ());
-    GetObject()
-        .AddChild("Glints", {0, LandHeight + 0.12f, RiverZ()})
+    AddRow("River", RiverModel(_skin.river), _riverZ);
+    _laid->AddChild("Glints", {0, LandHeight + 0.12f, _riverZ})
         .Add<ParticleSystem>(ParticleStyle{.rate = 12,
                                            .loop = true,
                                            .prewarm = true,
@@ -104,7 +124,7 @@ void Scenery::LayRiver() {
 
 void Scenery::SpreadGroundCover() {
     for (const float side : {-1.0f, 1.0f}) {
-        const float first = RiverZ() + side * (RiverReach + GroundCoverSize / 2);
+        const float first = _riverZ + side * (RiverReach + GroundCoverSize / 2);
         for (float z = first; Landscape.Contains({0, z}); z += side * GroundCoverSize) {
             AddRow("GroundCover", _skin.groundCover(), z);
         }
@@ -116,12 +136,12 @@ void Scenery::AddRow(const std::string& name, const MeshPtr& square, float z) {
     const int columns = static_cast<int>(Landscape.size.x / GroundCoverSize);
     for (int column = 0; column <= columns; ++column) {
         const float x = Landscape.min.x + static_cast<float>(column) * GroundCoverSize;
-        AddModel(GetObject(), name, square, {x, LandHeight, z}, flat);
+        AddModel(*_laid, name, square, {x, LandHeight, z}, flat);
     }
 }
 
 void Scenery::ScatterProps() {
-    const std::vector<Rect> clearPlaces = PlacesToKeepClear();
+    const std::vector<Rect> clearPlaces = PlacesToKeepClear(_riverZ);
     const MaterialPtr matte = Material::Make({.gloss = 0.05f});
     // Seeded by the level, so that it looks the same at every attempt.
     Random random(EnemySpawner::Instance->GetCurrentLevel());
@@ -133,8 +153,7 @@ void Scenery::ScatterProps() {
             const Prop* prop = &PickProp(_skin.props, random);
             if (!Fits(*prop, point, clearPlaces)) prop = &PickProp(_skin.props, random);
             if (!Fits(*prop, point, clearPlaces)) continue;
-            Object& object =
-                AddModel(GetObject(), "Prop", prop->model(), {point.x, LandHeight, point.y}, matte).GetObject();
+            Object& object = AddModel(*_laid, "Prop", prop->model(), {point.x, LandHeight, point.y}, matte).GetObject();
             object.SetLocalEuler({0, random.Range(-prop->maxTurn, prop->maxTurn), 0});
             object.SetLocalScale(random.Range(0.8f, 1.1f));
         }

@@ -25,7 +25,7 @@ CanvasPainter::CanvasPainter() {
     _vertexArray.Bind();
     _buffer.Bind();
     gl::FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-    gl::FloatAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, uv));
     gl::FloatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
     gl::FloatAttribute(3, 3, sizeof(Vertex), offsetof(Vertex, style));
     glBindVertexArray(0);
@@ -33,10 +33,7 @@ CanvasPainter::CanvasPainter() {
 
 void CanvasPainter::Paint(std::span<const CanvasQuad> quads, DrawStats& stats) {
     if (quads.empty()) return;
-    if (!BuildVertices(quads)) {
-        _atlas.Clear();
-        BuildVertices(quads);
-    }
+    BuildVertices(quads);
     _vertexArray.Bind();
     _buffer.Upload(_vertices);
     _atlas.Bind();
@@ -62,22 +59,23 @@ void CanvasPainter::Paint(std::span<const CanvasQuad> quads, DrawStats& stats) {
     glBindVertexArray(0);
 }
 
-bool CanvasPainter::BuildVertices(std::span<const CanvasQuad> quads) {
+void CanvasPainter::BuildVertices(std::span<const CanvasQuad> quads) {
+    const std::vector<std::optional<CanvasAtlas::Placement>> placements = _atlas.Place(quads);
     _vertices.clear();
-    bool complete = true;
-    for (const CanvasQuad& quad : quads) {
-        const std::optional<engine::Rect> region = _atlas.Find(quad);
-        if (!region) {
-            complete = false;
+    for (std::size_t q = 0; q < quads.size(); ++q) {
+        const CanvasQuad& quad = quads[q];
+        const std::optional<CanvasAtlas::Placement>& placement = placements[q];
+        if (!placement) {
             _vertices.insert(_vertices.end(), TriangleCorners.size(), Vertex{});
             continue;
         }
+        const engine::Rect& region = placement->region;
         const engine::Vec3 style = StyleOf(quad);
         for (const int i : TriangleCorners) {
-            _vertices.push_back({quad.corners[i], region->min + quad.uv[i] * region->size, quad.color, style});
+            const engine::Vec3 uv(region.min + quad.uv[i] * region.size, static_cast<float>(placement->page));
+            _vertices.push_back({quad.corners[i], uv, quad.color, style});
         }
     }
-    return complete;
 }
 
 void CanvasPainter::Apply(const engine::CanvasDrawState& state) const {

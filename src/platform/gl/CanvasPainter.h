@@ -20,13 +20,13 @@ public:
 private:
     struct Vertex {
         engine::Vec3 position;
-        engine::Vec2 uv;
+        engine::Vec3 uv;  ///< Across the atlas's page, and the page.
         engine::Color color;
         engine::Vec3 style;  ///< A glyph's edge value and steepness (0 for a sprite), and greyness.
     };
 
-    /// Returns false when a picture found no room in the atlas; its quad is then empty.
-    bool BuildVertices(std::span<const engine::CanvasQuad> quads);
+    /// A quad whose picture found no room in the atlas is left empty.
+    void BuildVertices(std::span<const engine::CanvasQuad> quads);
     void Apply(const engine::CanvasDrawState& state) const;
 
     gl::Program _colorProgram{"canvas"};
