@@ -1,5 +1,7 @@
 #include "game/flow/MoneyData.h"
 
+#include <algorithm>
+
 #include "engine/math/Math.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Settings.h"
@@ -26,7 +28,8 @@ void MoneyData::SetAmount(float value) {
 
 int MoneyData::Coins() {
     const float amount = Amount();
-    const int coins = TruncateToInt(amount);
+    // Play never spends below nothing, so a negative balance can only come from a damaged store.
+    const int coins = std::max(TruncateToInt(amount), 0);
     // Said once, as the balance is read for every change on screen.
     if (coins != std::trunc(amount) && !std::exchange(World::State<Reported>().balanceBeyondRange, true)) {
         log::Warning("The balance of {} coins is beyond what can be kept, so it counts as {}", amount, coins);

@@ -9,8 +9,8 @@ class MoneyData {
 public:
     static float Amount();
     static void SetAmount(float value);
-    /// The balance in whole coins, as it is shown and kept with a level: the fraction dropped, and held within the
-    /// range of an int.
+    /// The balance in whole coins, as it is shown and kept with a level: the fraction dropped, and held within 0 and
+    /// the largest int.
     static int Coins();
 
     /// An empty `rewardName` keeps the gain out of the analytics.

@@ -105,6 +105,8 @@ TEST_F(StoredProgressTest, ABalanceOutOfRangeIsHeldWithinItAndOneThatIsNoNumberR
     } cases[] = {
         {"3e9", std::numeric_limits<int>::max(), "balance of 3000000000 coins"},
         {"1e30", std::numeric_limits<int>::max(), "balance of 1e+30 coins"},
+        {"-5", 0, "balance of -5 coins"},
+        {"-3e9", 0, "balance of -3000000000 coins"},
         {"9e999", 200, "'MoneyAmount' holds inf"},
         {"-9e999", 200, "'MoneyAmount' holds -inf"},
         {"'lots'", 200, "'MoneyAmount' holds the text \"lots\""},
