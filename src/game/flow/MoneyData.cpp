@@ -1,6 +1,7 @@
 #include "game/flow/MoneyData.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/Math.h"
 #include "engine/scene/World.h"
@@ -27,14 +28,23 @@ void MoneyData::SetAmount(float value) {
 }
 
 int MoneyData::Coins() {
+    return Held(TruncateToInt(Amount()));
+}
+
+int MoneyData::RoundedCoins() {
+    return Held(RoundToInt(Amount()));
+}
+
+int MoneyData::Held(int coins) {
     const float amount = Amount();
     // Play never spends below nothing, so a negative balance can only come from a damaged store.
-    const int coins = std::max(TruncateToInt(amount), 0);
+    const int held = std::max(coins, 0);
     // Said once, as the balance is read for every change on screen.
-    if (coins != std::trunc(amount) && !std::exchange(World::State<Reported>().balanceBeyondRange, true)) {
-        log::Warning("The balance of {} coins is beyond what can be kept, so it counts as {}", amount, coins);
+    if ((held != coins || std::abs(static_cast<double>(amount) - coins) >= 1) &&
+        !std::exchange(World::State<Reported>().balanceBeyondRange, true)) {
+        log::Warning("The balance of {} coins is beyond what can be kept, so it counts as {}", amount, held);
     }
-    return coins;
+    return held;
 }
 
 void MoneyData::Add(float amount, const std::string& rewardName) {

@@ -12,6 +12,8 @@ public:
     /// The balance in whole coins, as it is shown and kept with a level: the fraction dropped, and held within 0 and
     /// the largest int.
     static int Coins();
+    /// The same, rounded to the nearest coin.
+    static int RoundedCoins();
 
     /// An empty `rewardName` keeps the gain out of the analytics.
     static void Add(float amount, const std::string& rewardName);
@@ -21,6 +23,10 @@ public:
     static void Set(int coins);
     /// The developer's cheat.
     static void GetCoins() { Set(100000); }
+
+private:
+    /// `coins`, a whole form of the balance, held at 0 or above and said once when it is not the balance.
+    static int Held(int coins);
 };
 
 }  // namespace game

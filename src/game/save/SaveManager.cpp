@@ -150,7 +150,7 @@ void SaveManager::SaveCoinsIfNoLoadData() const {
 
 void SaveManager::DeleteSavingAndSaveCoins() {
     DeleteSaving();
-    _levelCoins = RoundToInt(MoneyData::Amount());
+    _levelCoins = MoneyData::RoundedCoins();
     SaveCoinsIfNoLoadData();
 }
 

@@ -136,6 +136,14 @@ TEST_F(StoredProgressTest, ABalanceOutOfRangeIsHeldWithinItAndOneThatIsNoNumberR
         EXPECT_EQ(raw.Row("MoneyAmount"), row);
     }
 
+    // A restart keeps the balance rounded, and held at nothing all the same.
+    storeBalance("-5.7");
+    StartOnStore();
+    Play("tap Settings\ntap RestartLevel\nwait 1");
+    EXPECT_EQ(TimesLogged("is negative"), 0);
+    EXPECT_EQ(Stored()["CoinsOfLevel"], 0);
+    EXPECT_EQ(ShownBalance(), "0");
+
     // Only play stores a balance in place of the one that was no number.
     storeBalance("'lots'");
     StartOnStore();
