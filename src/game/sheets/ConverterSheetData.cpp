@@ -47,11 +47,19 @@ void RequireSound(const std::map<EnemyType, EnemyData>& enemies, const std::stri
         const auto row = enemies.find(static_cast<EnemyType>(type));
         Require(row != enemies.end(), range, fmt::format("{} has no row", names[type]));
         const EnemyData& enemy = row->second;
+        // Where the first field at fault came from, as the designer must look there.
+        const auto cellOf = [&](const char* field) {
+            const std::string name = fmt::format("{} {}", names[type], field);
+            const std::string named = WithCell(name, cells, range);
+            return named.substr(name.size());
+        };
         // One that stands still, or is dead from the start and so cannot be hurt, could keep its wave from ending.
         Require(enemy.Health > 0 && enemy.Speed > 0, range,
-                fmt::format("{} needs a health and a speed above 0", names[type]));
+                fmt::format("{} needs a health and a speed above 0{}", names[type],
+                            cellOf(enemy.Health > 0 ? "Speed" : "Health")));
         Require(enemy.Damage >= 0 && enemy.CoinOnKill >= 0, range,
-                fmt::format("{} has negative damage or coins", names[type]));
+                fmt::format("{} has negative damage or coins{}", names[type],
+                            cellOf(enemy.Damage >= 0 ? "CoinOnKill" : "Damage")));
         // The rest of the bounds of enemies.json. The field is the column of that heading, in the type's row.
         if (const auto fault = FaultOf(enemy)) {
             const std::string field = WithCell(fmt::format("{} {}", names[type], fault->field), cells, range);

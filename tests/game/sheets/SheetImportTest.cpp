@@ -239,7 +239,8 @@ TEST_F(SheetImportTest, EnemyStatisticsGoByTheBoundsOfTheEnemiesFile) {
         {4, 2, "0.01", "enemies: Soldier2 Speed (cell C5): must be from 0.1 to 10"},
         {5, 1, "2000000", "enemies: Soldier3 Health (cell B6): must be from 1 to 1000000"},
         {6, 3, "1000", "enemies: Soldier4 Damage (cell D7): must be from 0 to 100"},
-        {7, 2, "0", "enemies: Soldier5 needs a health and a speed above 0"},
+        {7, 2, "0", "enemies: Soldier5 needs a health and a speed above 0 (cell C8)"},
+        {3, 4, "-1", "enemies: Soldier1 has negative damage or coins (cell E4)"},
     };
     for (const auto& [row, column, text, fault] : cases) {
         edited["enemies"] = EditedSheet("enemies", row, column, text);
