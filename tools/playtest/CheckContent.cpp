@@ -9,7 +9,9 @@
 #include "content/templates/FigureKinds.h"
 #include "content/templates/TowerTable.h"
 #include "content/templates/TuningTables.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Glyph.h"
 #include "game/levels/BattleTables.h"
 #include "game/levels/LevelFiles.h"
 #include "game/levels/LevelRules.h"
@@ -122,6 +124,7 @@ ContentReport CheckContent() {
         Try(report, "towers.json", CheckHeavyTowersOutgunCannons);
     }
     for (const std::string& file : files) Try(report, file, [&] { CheckOtherFile(file); });
+    Try(report, build::FontFile, [] { Glyph::CheckFont(build::FontFile); });
     world.reset();
     // A fault may keep the game from starting, so only faultless content is played.
     if (report.faults.empty()) Append(report, LessonPlayFaults());

@@ -26,7 +26,7 @@ public:
         if (FT_Init_FreeType(&library) == 0) _library.reset(library);
         if (!library || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(_file.data()),
                                            static_cast<FT_Long>(_file.size()), 0, &_face) != 0) {
-            throw AssetError(fmt::format("{}: cannot read the font", file));
+            throw AssetError(file, "", "cannot read the font");
         }
         FT_Property_Set(library, "bsdf", "spread", &SpreadPixels);
         FT_Set_Pixel_Sizes(_face, 0, PixelsPerEm);
@@ -47,7 +47,7 @@ private:
         try {
             return files::Read(file);
         } catch (const files::FileError& error) {
-            throw AssetError(fmt::format("{}: cannot read the font", error.what()));
+            throw AssetError(file, "", fmt::format("cannot read the font, since {}", error.what()));
         }
     }
 

@@ -124,8 +124,7 @@ TEST(FontTest, AFontThatCannotBeReadIsNamed) {
     const std::string notAFont = std::string(build::AssetsFolder) + "/enemies.json";
     for (const std::string& file : {std::string("/nonexistent/Quicksand-Bold.ttf"), notAFont}) {
         EXPECT_THAT([&] { Glyph::CheckFont(file.c_str()); },
-                    testing::ThrowsMessage<AssetError>(
-                        testing::AllOf(testing::StartsWith(file), testing::EndsWith(": cannot read the font"))));
+                    testing::ThrowsMessage<AssetError>(testing::StartsWith(file + ": cannot read the font")));
     }
 }
 
