@@ -31,6 +31,7 @@ TEST_F(OddFilesTest, APipeOrAFolderAmongTheSavesIsSaidOnceAndTheGamePlaysWithout
         {"remote_config.json", false, "remote_config.json is not a regular file, and the remote switches keep"},
         {"sheets.json", true, "sheets.json is not a regular file, so no sheets are imported"},
         {"analytics.jsonl", true, "Couldn't write the events: "},
+        {"settings.db", true, "settings.db is not a regular file, so it was moved to"},
     };
     for (const auto& [file, isPipe, says] : cases) {
         const int before = TimesLogged(says);

@@ -243,6 +243,13 @@ sqlite3& SqliteStorage::Writable() {
 }
 
 StoredValues SqliteStorage::Load() {
+    // SQLite would wait on a pipe for ever, and then the game for a signal that it cannot take.
+    if (std::error_code error; fs::exists(_file, error) && !fs::is_regular_file(_file, error)) {
+        if (const std::optional<fs::path> aside = MoveAside())
+            log::Error("The store {} is not a regular file, so it was moved to {}", _file.string(), aside->string());
+        else
+            throw std::runtime_error(_file.string() + " is not a regular file, and cannot be moved aside");
+    }
     try {
         sqlite3& database = Writable();
         if (const std::optional<std::string> fault = FirstFault(database)) return Salvage(*fault);
