@@ -20,11 +20,16 @@ std::optional<int> ParseArguments(int argc, const char* const* argv, Arguments& 
         options.parse(argc, argv);
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
-        // Help and the version are successes, and print themselves.
-        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return options.exit(error, out, err);
-        err << "brickhold: " << error.what() << '\n' << CLI::Formatter().make_usage(&options, "brickhold");
-        return UsageStatus;
+        return Answer(options, error, out, err);
     }
+}
+
+int Answer(CLI::App& command, const CLI::ParseError& error, std::ostream& out, std::ostream& err) {
+    // Help and the version are successes, and print themselves.
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return command.exit(error, out, err);
+    err << command.get_name() << ": " << error.what() << '\n'
+        << CLI::Formatter().make_usage(&command, command.get_name());
+    return UsageStatus;
 }
 
 }  // namespace app

@@ -5,6 +5,11 @@
 #include <ostream>
 #include <string>
 
+namespace CLI {
+class App;
+class ParseError;
+}  // namespace CLI
+
 namespace app {
 
 /// What the command line of the game asks for.
@@ -22,5 +27,9 @@ inline constexpr int UsageStatus = 2;
 /// what is wrong with the usage line, and returns the status to exit with: 0, or `UsageStatus` for a mistake.
 std::optional<int> ParseArguments(int argc, const char* const* argv, Arguments& arguments, std::ostream& out,
                                   std::ostream& err);
+
+/// Prints what a command line that `command` could not parse asks for, and returns the status to exit with: the help
+/// or the version with 0, or what is wrong and the usage line with `UsageStatus`.
+int Answer(CLI::App& command, const CLI::ParseError& error, std::ostream& out, std::ostream& err);
 
 }  // namespace app

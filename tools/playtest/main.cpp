@@ -1,5 +1,8 @@
+#include <iostream>
+
 #include <CLI/CLI.hpp>
 
+#include "app/Options.h"
 #include "app/ScreenSize.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -76,14 +79,14 @@ void AddCommands(CLI::App& tool, Arguments& a) {
 int main(int argc, char** argv) {
     try {
         playtest::Arguments arguments;
-        CLI::App tool("Plays Brickhold without a window, by pointer and key events alone");
+        CLI::App tool("Plays Brickhold without a window, by pointer and key events alone", "playtest");
         tool.require_subcommand(1)->fallthrough();
         playtest::AddCommonOptions(tool, arguments);
         playtest::AddCommands(tool, arguments);
         try {
             tool.parse(argc, argv);
         } catch (const CLI::ParseError& error) {
-            return tool.exit(error);
+            return app::Answer(tool, error, std::cout, std::cerr);
         }
         return arguments.succeeded && engine::ExceptionCount() == 0 ? 0 : 1;
     } catch (const std::exception& error) {
