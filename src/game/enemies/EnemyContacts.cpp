@@ -1,5 +1,6 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "game/boosters/BoostersManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/flow/Constants.h"
 #include "game/levels/EnemySpawner.h"
@@ -64,6 +65,8 @@ void Enemy::SpawnGateCopy() {
     copy.Aim(isPortalOnPath);
     copy._agent->speed = currentSpeed;
     copy.InitializeGateEnemy();
+    // The speed above would set it walking through a freeze that it was created in.
+    if (BoostersManager::IsFreezeBoost()) copy.OnFreezeBoost();
 }
 
 }  // namespace game

@@ -139,6 +139,25 @@ TEST_F(Traps, AnEnemyLaunchedDuringAFreezeStandsAndThawsWithTheOthers) {
     for (const float pace : paces()) EXPECT_GT(pace, 1);
 }
 
+TEST_F(Traps, AGateCopyMadeDuringAFreezeStandsAndThawsWithTheOthers) {
+    session.Set("BoosterTutorials", 9);
+    Load(Lane(1, 2, {Cell(CellType::Gate, {3, 6}, 2)}), FreezeLevel);
+    const Ref<Enemy> original = FirstEnemy();
+    Play("tap Freeze");
+    // A gate that comes over a frozen enemy copies it, as one that it walks into does.
+    original->_agent->Warp(Utils::PathToWorldPoint({3, 6}));
+    ASSERT_TRUE(session.Until([] { return EnemySpawner::enemies.size() == 2; }));
+    const Ref<Enemy> copy = EnemySpawner::enemies.at(1);
+    const auto pace = [&] {
+        const Vec3 from = copy->Position();
+        session.Wait(1);
+        return Distance(from, copy->Position());
+    };
+    EXPECT_EQ(pace(), 0.0f);
+    ASSERT_TRUE(session.Until([] { return !BoostersManager::IsFreezeBoost(); }, 12));
+    EXPECT_GT(pace(), 1);
+}
+
 TEST_F(Traps, AStragglerIsNotStrandedWhenTheNextWaveMovesTheRoute) {
     LevelInfo level = Lane(1, 3, {EnemyCannonAt({4, 9}, {{EnemyType::Soldier0, 1}})});
     level.WaveInfos[1].entrances = {Entrance({7, 1}, 0)};
