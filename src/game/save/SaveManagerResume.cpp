@@ -98,7 +98,9 @@ void SaveManager::Load() {
     const std::optional<Saving> data = CloseOffer();
     if (!data) return;
     _isLoading = true;
-    HadPreviousTableFigures = !data->TableFigures.empty();
+    // A table of kinds that the game lacks brings none, and is dealt afresh.
+    HadPreviousTableFigures = std::ranges::any_of(
+        data->TableFigures, [](const FigureData& figure) { return TableController::HasFigureID(figure.ID); });
     LoadProgress(*data);
     LoadNextFigure(*data);
     PelkoEvents::Instance->SetPurchasedBlocks(data->PurchasedBlocks);

@@ -126,7 +126,7 @@ TEST_F(DamagedSaveTest, AFigureOfAKindTheGameLacksIsLeftOutAndTheRestRestored) {
         int id;
         int figures;
         int table;
-    } cases[] = {{"/Figures/1/ID", 0, 1, 1}, {"/Figures/1/ID", 21, 1, 1}, {"/TableFigures/0/ID", 99, 2, 0}};
+    } cases[] = {{"/Figures/1/ID", 0, 1, 1}, {"/Figures/1/ID", 21, 1, 1}, {"/TableFigures/0/ID", 99, 2, 3}};
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("{} = {}", each.path, each.id));
         Json record = sound;
@@ -143,8 +143,8 @@ TEST_F(DamagedSaveTest, AFigureOfAKindTheGameLacksIsLeftOutAndTheRestRestored) {
                          each.figures, each.table));
         EXPECT_EQ(TimesLogged(fmt::format("{} not found in cache. Skipping", each.id)), skipped + 1);
         EXPECT_EQ(TimesLogged("is damaged"), 0);
-        if (each.table == 0) continue;
-        // A board figure left out leaves its cells free.
+        // A table of kinds that the game lacks is dealt afresh; a board figure left out leaves its cells free.
+        if (std::string_view(each.path).starts_with("/TableFigures")) continue;
         Play("drag slot:0 cell:6,6\nwait 1.5");
         EXPECT_EQ(MyPath::FiguresCountOnGrid(), each.figures + 1);
     }
