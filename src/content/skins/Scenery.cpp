@@ -10,6 +10,7 @@
 #include "game/board/Utils.h"
 #include "game/levels/EnemySpawner.h"
 #include "game/table/TableController.h"
+#include "game/ui/CameraManager.h"
 #include "game/ui/FramedView.h"
 
 namespace content {
@@ -27,18 +28,11 @@ Rect Around(Vec2 center, Vec2 reach) {
     return {center - reach, reach * 2.0f};
 }
 
-/// The river runs under the table.
+/// The river runs under the table, where preparation puts it at the window's present shape. A battle's view, which
+/// sends the table under the board and aside for a while, does not move it.
 float RiverZ() {
-    return TableController::Instance->sensorsParent->Position().z;
-}
-
-/// Whether the live view is one of the table, which puts it where the window's shape wants it. A battle's view sends it
-/// under the board and aside, for a while.
-bool TableIsInPlace() {
-    const Ref<VirtualCamera> live = VirtualCamera::Live();
-    if (!live) return false;
-    const Ref<FramedView> view = live->GetObject().Get<FramedView>();
-    return view && view->table;
+    const Ref<VirtualCamera> view = CameraManager::Instance->PreparationView();
+    return view->GetObject().Get<FramedView>()->RestingZ(*TableController::Instance->sensorsParent);
 }
 
 /// The board, the river with the table over it, each door with its label, and the ways by which enemies may march up to
@@ -88,9 +82,10 @@ float DensityAt(Vec2 point) {
 }  // namespace
 
 void Scenery::LateUpdate() {
-    // After the updates, in which the view has placed the table.
+    // A resize may have moved the table's place. Laying again takes about a millisecond, so dragging a window's edge
+    // lays again only on the steps that move the place.
     constexpr float Moved = 0.01f;  // World units.
-    if (!TableIsInPlace() || std::abs(RiverZ() - _riverZ) < Moved) return;
+    if (std::abs(RiverZ() - _riverZ) < Moved) return;
     _laid->Destroy();
     Lay();
 }

@@ -43,4 +43,9 @@ void CameraManager::Camera12x15() {
     table->SetPosition(table->Position() - Forward * 3.2f);
 }
 
+Ref<VirtualCamera> CameraManager::PreparationView() const {
+    const std::array views{preperation, preperation12x14, preparation_lv1, preparation_lv2};
+    return *std::ranges::max_element(views, {}, [](const Ref<VirtualCamera>& view) { return view->priority; });
+}
+
 }  // namespace game

@@ -36,6 +36,8 @@ public:
 
     /// Takes the views for a large board, and moves the table out of its way.
     void Camera12x15();
+    /// The view that preparation shows on this level, live or not: the preparation view of highest priority.
+    Ref<VirtualCamera> PreparationView() const;
 
 private:
     void OnCreate() override;

@@ -72,6 +72,20 @@ void FramedView::Frame() {
 }
 
 void FramedView::FrameBeside(bool live) {
+    const Beside beside = LayOutBeside();
+    Aim(beside.centerX, beside.centerZ, beside.pixelsPerUnit);
+    if (!live) return;
+
+    WideColumn::shift = beside.columnPixel / Canvas::ScreenScale();
+    tableMount->SetLocalScale(beside.mountScale);
+    tableMount->SetLocalPosition(beside.mountPlace);
+
+    const float sensorHalfWidth = sideTable->Get<BoxCollider>()->size.x / 2;
+    sideTable->SetActive(true);
+    sideTable->SetPosition({beside.halfWidth + sensorHalfWidth, sideTable->Position().y, beside.centerZ});
+}
+
+FramedView::Beside FramedView::LayOutBeside() const {
     const Vec2 halfBoard = EnemySpawner::GetBorderSize();
     const float halfWidth = std::max(halfBoard.x + _sideRoom, minHalfWidth);
     const float nearZ = -halfBoard.y - NearRoom;
@@ -91,11 +105,8 @@ void FramedView::FrameBeside(bool live) {
     const float centerX = (pixels.x / 2 - boardLeft - boardWidth / 2) / pixelsPerUnit;
     const float nearPixel = wideBottomMargin * unit + (room - height * pixelsPerUnit) / 2;
     const float centerZ = nearZ + (pixels.y / 2 - nearPixel) / (pixelsPerUnit * foreshortening);
-    Aim(centerX, centerZ, pixelsPerUnit);
-    if (!live) return;
-
     const float columnPixel = boardLeft + boardWidth + columnWidth / 2 - pixels.x / 2;
-    WideColumn::shift = columnPixel / unit;
+
     // The table's front edge rests on the controls, as it does under the board.
     // Where the tray and the table's root lie with the mount at rest; the root is the middle of the slots and holder.
     const float homeScale = table->WorldScale().x / tableMount->LocalScale().x;
@@ -104,13 +115,17 @@ void FramedView::FrameBeside(bool live) {
     const float scale = tableWidth / (2 * tableHalfWidth * pixelsPerUnit);
     const float mountScale = scale / homeScale;
     const float frontZ = centerZ + (bottomMargin * unit - pixels.y / 2) / (pixelsPerUnit * foreshortening);
-    tableMount->SetLocalScale(mountScale);
-    tableMount->SetLocalPosition({centerX + columnPixel / pixelsPerUnit - middleHome * mountScale, 0,
-                                  frontZ - tableFrontEdge * scale - trayHome.z * mountScale});
+    const Vec3 mountPlace{centerX + columnPixel / pixelsPerUnit - middleHome * mountScale, 0,
+                          frontZ - tableFrontEdge * scale - trayHome.z * mountScale};
+    return {halfWidth, centerX, centerZ, pixelsPerUnit, columnPixel, mountScale, mountPlace};
+}
 
-    const float sensorHalfWidth = sideTable->Get<BoxCollider>()->size.x / 2;
-    sideTable->SetActive(true);
-    sideTable->SetPosition({halfWidth + sensorHalfWidth, sideTable->Position().y, centerZ});
+float FramedView::RestingZ(const Object& part) const {
+    // The mount neither turns nor has a parent, and at rest it stands at the origin at full size.
+    const float onMount = tableMount->InverseTransformPoint(part.Position()).z;
+    if (!IsWide()) return onMount;
+    const Beside beside = LayOutBeside();
+    return beside.mountPlace.z + onMount * beside.mountScale;
 }
 
 void FramedView::Aim(float centerX, float centerZ, float pixelsPerUnit) {

@@ -20,11 +20,27 @@ public:
     float spareRoomBelow = 0.5f;  ///< The share of unused height that goes under the scene.
     float wideBottomMargin = 0;   ///< Canvas units under the board when the table stands beside it.
 
+    /// How far forward `part` of the table stands, in world units, when this view is live at the window's present
+    /// shape: beside the board or under it. A battle's view, which slides the table aside and brings it under the
+    /// board, does not change it. Only for a view with a table.
+    float RestingZ(const Object& part) const;
+
 private:
+    /// The camera's aim and the table's column in a wide window.
+    struct Beside {
+        float halfWidth;         ///< Of the board and its rim, in world units.
+        float centerX, centerZ;  ///< World units.
+        float pixelsPerUnit;
+        float columnPixel;  ///< The column's middle, from the middle of the screen.
+        float mountScale;
+        Vec3 mountPlace;
+    };
+
     void OnEnable() override;
     void Update() override { Frame(); }
     void Frame();
     void FrameBeside(bool live);
+    Beside LayOutBeside() const;
     void Aim(float centerX, float centerZ, float pixelsPerUnit);
     void ShowTableBelow();
     bool IsWide() const;

@@ -9,6 +9,9 @@ namespace {
 constexpr int Level = 100;
 constexpr Vec2i Upright{1080, 1920};
 constexpr Vec2i Wide{1920, 1080};
+/// Into the first wave, with the table sent aside.
+constexpr std::string_view ToBattle =
+    "drag slot:0 cell:3,3\nwait 0.5\ntap Battle\nuntil phase == battle within 3\nwait 1";
 
 class SceneryTest : public testing_support::GameTest {
 protected:
@@ -23,12 +26,13 @@ protected:
         return pieces;
     }
 
-    /// Restarts the level, at the screen's present size.
-    void ExpectAsAFreshLoadLaysIt(const std::vector<std::string>& scenery) {
+    /// Restarts the level, at the screen's present size, and plays `then` before looking.
+    void ExpectAsAFreshLoadLaysIt(const std::vector<std::string>& scenery, std::string_view then = {}) {
         GameManager::Instance->Restart();
         session.Step();
         ASSERT_TRUE(session.Until(playtest::IsInLevel));
         session.Wait(1.5f);
+        if (!then.empty()) Play(then);
         const std::vector<std::string> fresh = Scenery();
         ASSERT_FALSE(fresh.empty());
         ASSERT_EQ(scenery.size(), fresh.size());
@@ -82,17 +86,40 @@ TEST_P(SceneryResize, StandsAsAFreshLoadAtTheNewSizeLaysIt) {
 INSTANTIATE_TEST_SUITE_P(Windows, SceneryResize,
                          testing::Values(Resize{Upright, Wide}, Resize{Wide, Upright}, Resize{Wide, {2400, 1080}}));
 
+class SceneryTurnedInABattle : public SceneryResize {};
+
+// The table is away while the wave lasts, but the scenery takes at once the place that the new shape gives it, and
+// the wave's end leaves it there.
+TEST_P(SceneryTurnedInABattle, StandsAsInAFreshBattleAtTheNewSize) {
+    StartLevel(Level);
+    const std::vector<std::string> before = Scenery();
+    Play(ToBattle);
+    screen::SetSize(GetParam().to);
+    session.Wait(0.5f);
+    ASSERT_EQ(playtest::Phase(), "battle");
+    const std::vector<std::string> turned = Scenery();
+    EXPECT_FALSE(turned == before) << "The scenery did not follow the turn";
+
+    Play("until phase == preparation\nwait 1");
+    EXPECT_TRUE(Scenery() == turned) << "The wave's end moved the scenery";
+    ExpectAsAFreshLoadLaysIt(turned, ToBattle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SceneryTurnedInABattle,
+                         testing::Values(Resize{Upright, Wide}, Resize{Wide, Upright}));
+
 class SceneryInAWideWindow : public SceneryTest {
 public:
     SceneryInAWideWindow() : SceneryTest(Wide) {}
 };
 
-// A battle's view sends the table under the board and aside: the scenery stays, and takes its place for a window
-// turned in the meantime once the table is back.
+// A battle's view sends the table under the board and aside: the scenery stays, and a window turned in the meantime
+// still has it as a fresh load lays it once the table is back.
 TEST_F(SceneryInAWideWindow, StaysPutThroughABattleAndFollowsATurnMadeDuringIt) {
     StartLevel(Level);
     const std::vector<std::string> before = Scenery();
-    Play("drag slot:0 cell:3,3\nwait 0.5\ntap Battle\nuntil phase == battle within 3\nwait 3");
+    Play(ToBattle);
+    Play("wait 2");
     EXPECT_TRUE(Scenery() == before);
 
     screen::SetSize(Upright);
