@@ -211,9 +211,9 @@ TEST_F(QaToolsTest, ALayoutAsLongAsTheLargestBoardIsPastedAndALongerTextIsRefuse
         session.SetClipboard(text);
         const auto start = std::chrono::steady_clock::now();
         Play("tap PasteLayout\nwait 0.5");
-        // A refusal is at once. An import takes 0.15 s in a release build and up to fifty times that with the
-        // sanitizers; before the length was checked, the longest took minutes.
-        const auto bound = imported == 0 ? std::chrono::seconds(1) : std::chrono::seconds(30);
+        // Half a second of play with a refusal, or with an import that takes 0.15 s in a release build and up to fifty
+        // times that with the sanitizers. Before the length was checked, the longest text took minutes.
+        const auto bound = imported == 0 ? std::chrono::seconds(5) : std::chrono::seconds(30);
         EXPECT_LT(std::chrono::steady_clock::now() - start, bound) << text.size() << " bytes";
         EXPECT_EQ(std::ssize(obstacles), imported) << text.size() << " bytes";
         EXPECT_TRUE(shown.starts_with(shownStart)) << shown.substr(0, 60);
