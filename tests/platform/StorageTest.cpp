@@ -73,6 +73,8 @@ TEST_F(StorageTest, ANumberReadsAsItselfWhateverKindSQLiteKeptItAs) {
         {"'12 coins'", IntDefault, FloatDefault, true},
         {"''", IntDefault, FloatDefault, true},
         {"NULL", IntDefault, FloatDefault, true},
+        {"x'00'", IntDefault, FloatDefault, true},
+        {"char(27) || '[2J'", IntDefault, FloatDefault, true},
     };
     const testing_support::RawStore raw(folder.Path());
     const auto key = [](int n) { return fmt::format("key {}", n); };
@@ -88,6 +90,9 @@ TEST_F(StorageTest, ANumberReadsAsItselfWhateverKindSQLiteKeptItAs) {
             }
             EXPECT_EQ(TimesLogged(fmt::format("'{}'", key(n))), cases[n].said ? 1 : 0) << cases[n].stored;
         }
+        // Control characters are written out, not sent to the terminal.
+        EXPECT_EQ(TimesLogged(R"(the text "\x00")"), 1);
+        EXPECT_EQ(TimesLogged(R"(the text "\x1b[2J")"), 1);
         world.Step();
     });
     // Reading wrote nothing back.

@@ -1,5 +1,6 @@
 #include "engine/storage/Settings.h"
 
+#include <cctype>
 #include <charconv>
 #include <set>
 #include <utility>
@@ -59,7 +60,13 @@ std::string Describe(const StoredValue& value) {
         [](const auto& content) {
             if constexpr (std::is_same_v<std::decay_t<decltype(content)>, std::string>) {
                 constexpr std::size_t Shown = 40;
-                return fmt::format("the text \"{}{}\"", content.substr(0, Shown), content.size() > Shown ? "..." : "");
+                // A control character would reach the terminal that shows the log.
+                std::string shown;
+                for (const char c : std::string_view(content).substr(0, Shown))
+                    shown += std::iscntrl(static_cast<unsigned char>(c))
+                                 ? fmt::format("\\x{:02x}", static_cast<unsigned char>(c))
+                                 : std::string(1, c);
+                return fmt::format("the text \"{}{}\"", shown, content.size() > Shown ? "..." : "");
             } else {
                 return fmt::format("{}", content);
             }
