@@ -1,6 +1,8 @@
 #include "engine/scene/World.h"
 
+#include <set>
 #include <stdexcept>
+#include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioDevice.h"
@@ -43,6 +45,13 @@ World::~World() {
         cleanup();
     }
     current = nullptr;
+}
+
+bool World::FirstTime(std::string_view topic) {
+    struct Asked {
+        std::set<std::string, std::less<>> topics;
+    };
+    return State<Asked>().topics.emplace(topic).second;
 }
 
 World& World::Current() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Tracked.h"
@@ -60,6 +61,9 @@ public:
         }
         return *state;
     }
+
+    /// True at the first ask about `topic` in this world, so that what would be said at every read is said once.
+    static bool FirstTime(std::string_view topic);
 
 private:
     WorldOptions _options;

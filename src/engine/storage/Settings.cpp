@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -21,8 +20,6 @@ struct Store {
     StoredValues values = storage ? storage->Load() : StoredValues{};
     StoredChanges changes;
     std::optional<double> failedAt;
-    /// Keys whose stored value did not read as itself, which has been said once.
-    std::set<std::string, std::less<>> reported;
 };
 
 Store& TheStore() {
@@ -77,7 +74,7 @@ std::string Describe(const StoredValue& value) {
 /// Once for each key: reads happen every frame.
 template <class T>
 void ReportOnce(std::string_view key, const StoredValue& value, T result, bool isDefault) {
-    if (!TheStore().reported.emplace(key).second) return;
+    if (!World::FirstTime(fmt::format("the stored value of '{}'", key))) return;
     if (isDefault) {
         log::Warning("The setting '{}' holds {}, which is no finite number, so it reads as its default {}", key,
                      Describe(value), result);

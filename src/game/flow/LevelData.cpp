@@ -16,17 +16,13 @@ using enum DifficultyType;
 constexpr std::array _tutorialLevelsDifficulty{Easy, Easy, Easy, Easy, Easy, SlightlyHard, Easy, Medium, Easy, Hard};
 constexpr std::array _levelDifficulties{Easy, SlightlyHard, Easy, Medium, Hard};
 
-struct Reported {
-    bool levelBelowFirst = false;
-};
-
 }  // namespace
 
 int LevelData::Level() {
     const int stored = settings::GetInt("Level", 1);
     if (stored >= 1) return stored;
     // Said once, as the level is read every frame. The stored value stays until a win moves the player on.
-    if (!std::exchange(World::State<Reported>().levelBelowFirst, true)) {
+    if (World::FirstTime("a stored level below the first")) {
         log::Warning("The stored level {} is below the first, so level 1 is played", stored);
     }
     return 1;

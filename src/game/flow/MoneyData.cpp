@@ -11,14 +11,6 @@
 #include "services/Prelude.h"
 
 namespace game {
-namespace {
-
-struct Reported {
-    bool balanceBeyondRange = false;
-};
-
-}  // namespace
-
 float MoneyData::Amount() {
     return settings::GetFloat("MoneyAmount", 200);
 }
@@ -41,7 +33,7 @@ int MoneyData::Held(int coins) {
     const int held = std::max(coins, 0);
     // Said once, as the balance is read for every change on screen.
     if ((held != coins || std::abs(static_cast<double>(amount) - coins) >= 1) &&
-        !std::exchange(World::State<Reported>().balanceBeyondRange, true)) {
+        World::FirstTime("a balance beyond what can be kept")) {
         log::Warning("The balance of {} coins is beyond what can be kept, so it counts as {}", amount, held);
     }
     return held;
