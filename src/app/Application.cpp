@@ -6,6 +6,7 @@
 #include "engine/core/BuildInfo.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Glyph.h"
 #include "game/levels/LevelFiles.h"
 #include "platform/net/CurlHttpClient.h"
@@ -31,6 +32,7 @@ Application::Application(const ApplicationOptions& options) {
         .utcAtStart = options.utcAtStart,
     });
     screen::SetSize(options.screenSize);
+    settings::Open();
     // A bad level, table or font stops the game here, where the player can be told why.
     game::LevelFiles::All();
     content::CheckTuningTables();

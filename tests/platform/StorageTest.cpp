@@ -39,11 +39,17 @@ TEST_F(StorageTest, ValuesKeepTheirKindsAcrossRuns) {
         world.Step();
         settings::Delete("gone");
         settings::SetInt("int", -7);
-        settings::SetFloat("float", 3);
+        settings::SetFloat("float", 3.25f);
         settings::SetString(awkward, awkward);
     });
-    EXPECT_EQ(Stored(), (StoredValues{{"int", -7}, {"float", 3.0f}, {awkward, awkward}}));
-    Run([](World&) { EXPECT_EQ(settings::GetString("float", "none"), "none"); });
+    EXPECT_EQ(Stored(), (StoredValues{{"int", -7}, {"float", 3.25f}, {awkward, awkward}}));
+    // And the next run reads each as it was set: a float that had become an integer would lose its fraction.
+    Run([&](World&) {
+        EXPECT_EQ(settings::GetInt("int"), -7);
+        EXPECT_EQ(settings::GetFloat("float"), 3.25f);
+        EXPECT_EQ(settings::GetString(awkward), awkward);
+        EXPECT_FALSE(settings::Has("gone"));
+    });
 }
 
 TEST_F(StorageTest, ANumberReadsAsItselfWhateverKindSQLiteKeptItAs) {
@@ -179,7 +185,7 @@ TEST_F(StorageTest, AStoreCutShortIsMovedAsideAndWhatCanStillBeReadIsKept) {
     }
 }
 
-TEST_F(StorageTest, AStoreThatCouldNotBeReadIsNotOverwrittenOnceItCanBeOpenedAgain) {
+TEST_F(StorageTest, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItIs) {
     Run([](World&) { settings::SetInt("Level", 40); });
     {
         SqliteStorage storage(folder.Path());
@@ -190,13 +196,13 @@ TEST_F(StorageTest, AStoreThatCouldNotBeReadIsNotOverwrittenOnceItCanBeOpenedAga
         };
         sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
         files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(outOfDescriptors));
-        const StoredValues loaded = storage.Load();
+        EXPECT_THAT([&] { storage.Load(); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(testing::HasSubstr((folder.Path() / "settings.db").string()),
+                                       testing::HasSubstr("Too many open files"), testing::HasSubstr("--save-dir"))));
         files->xSetSystemCall(files, "open", nullptr);
-        ASSERT_TRUE(loaded.empty());
-        storage.Commit({{"Level", 1}});
     }
-    ASSERT_TRUE(fs::exists(folder.Path() / "settings.db.damaged-1"));
-    fs::rename(folder.Path() / "settings.db.damaged-1", folder.Path() / "settings.db");
+    EXPECT_FALSE(fs::exists(folder.Path() / "settings.db.damaged-1"));
     EXPECT_EQ(Stored(), (StoredValues{{"Level", 40}}));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace testing_support {
@@ -18,6 +19,10 @@ public:
     std::string Row(const std::string& key) const;
     /// What SQLite's integrity check says: "ok" for a sound store.
     std::string Check() const;
+    /// A new store of the game's shape with these texts, in pages of `pageSize` bytes. With `inLog`, those rows are
+    /// left in the write-ahead log, as a killed game leaves them.
+    void Create(const std::map<std::string, std::string>& rows, int pageSize = 4096,
+                const std::map<std::string, std::string>& inLog = {}) const;
 
 private:
     std::filesystem::path _file;

@@ -42,11 +42,7 @@ FileError NotRegular(const std::filesystem::path& path) {
 /// Empty when there is no file by that name and `flags` make none. It opens without waiting, which a pipe would do
 /// until the other end came, and checks what it opened, so that nothing can be swapped in after the first look.
 std::optional<Descriptor> OpenRegular(const std::filesystem::path& path, int flags) {
-    std::error_code ignored;
-    const auto type = std::filesystem::status(path, ignored).type();
-    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
-        throw NotRegular(path);
-    }
+    if (KindOf(path) == Kind::Other) throw NotRegular(path);
     Descriptor file(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644));
     if (file.Get() < 0) {
         if (errno == ENOENT) return std::nullopt;
@@ -60,10 +56,22 @@ std::optional<Descriptor> OpenRegular(const std::filesystem::path& path, int fla
 
 }  // namespace
 
+Kind KindOf(const std::filesystem::path& path) {
+    std::error_code error;
+    switch (std::filesystem::status(path, error).type()) {
+        case std::filesystem::file_type::not_found: return Kind::Missing;
+        case std::filesystem::file_type::regular: return Kind::Regular;
+        case std::filesystem::file_type::none: throw ErrorAbout(path, error.value());
+        default: return Kind::Other;
+    }
+}
+
 std::optional<std::string> ReadIfThere(const std::filesystem::path& path) {
     const std::optional<Descriptor> file = OpenRegular(path, O_RDONLY);
     if (!file) return std::nullopt;
     std::string text;
+    // The file's own size, so that a large one is read without a copy on the way.
+    if (struct stat status{}; fstat(file->Get(), &status) == 0) text.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, 1 << 16> buffer{};
     for (;;) {
         const ssize_t bytes = read(file->Get(), buffer.data(), buffer.size());

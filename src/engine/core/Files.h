@@ -16,6 +16,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What is there by a name, at a first look that follows symbolic links.
+enum class Kind { Missing, Regular, Other };
+/// Throws `FileError` with the cause when the name cannot be looked at: no right to the folder, a loop of links, ...
+Kind KindOf(const std::filesystem::path& path);
+
 /// The whole file; nothing when there is none by that name. Throws `FileError` for anything but a regular file.
 std::optional<std::string> ReadIfThere(const std::filesystem::path& path);
 /// The whole file. Throws `FileError` when it is missing too.

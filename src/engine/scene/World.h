@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Tracked.h"
@@ -51,21 +52,30 @@ public:
     /// The world's one `T`, made at first use and destroyed after every object.
     template <class T>
     static T& State() {
-        static T* state = nullptr;
+        T*& state = Slot<T>();
         if (!state) {
             state = new T();
-            Current()._cleanups.push_back([] {
-                delete state;
-                state = nullptr;
-            });
+            Current()._cleanups.push_back([] { delete std::exchange(Slot<T>(), nullptr); });
         }
         return *state;
+    }
+
+    /// The world's `T` if it was made, without making it.
+    template <class T>
+    static T* StateIfMade() {
+        return Slot<T>();
     }
 
     /// True at the first ask about `topic` in this world, so that what would be said at every read is said once.
     static bool FirstTime(std::string_view topic);
 
 private:
+    template <class T>
+    static T*& Slot() {
+        static T* state = nullptr;
+        return state;
+    }
+
     WorldOptions _options;
     std::vector<void (*)()> _cleanups;
 };

@@ -93,6 +93,10 @@ void Set(std::string_view key, StoredValue value) {
 
 }  // namespace
 
+void Open() {
+    TheStore();
+}
+
 int GetInt(std::string_view key, int fallback) {
     const StoredValue* value = Find(key);
     if (!value) return fallback;
@@ -152,6 +156,8 @@ void DeleteAll() {
 }
 
 void Commit(bool urgent) {
+    // Nothing was read, so nothing was changed; and a store that could not be read is not tried again here.
+    if (!World::StateIfMade<Store>()) return;
     Store& store = TheStore();
     if (store.changes.empty()) return;
     if (!urgent && store.failedAt && Time::UnscaledNow() < *store.failedAt + RetrySeconds) return;

@@ -10,6 +10,10 @@
 /// Reads come from memory, and what one step changed is committed together at its end, so there is nothing to flush.
 namespace engine::settings {
 
+/// Reads the store now rather than at the first use, so that a store that cannot be opened stops the start, where the
+/// player can be told why. Throws what the storage throws.
+void Open();
+
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -2,124 +2,117 @@
 
 #include <cerrno>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "platform/storage/StoreImage.h"
+#include "platform/storage/StoreRepair.h"
+#include "platform/storage/SurvivingRows.h"
 
 namespace platform {
 namespace {
 
 using namespace engine;
+using namespace sqlite;
 namespace fs = std::filesystem;
-using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
-class SqliteError : public std::runtime_error {
-public:
-    explicit SqliteError(sqlite3& database)
-        : std::runtime_error(sqlite3_errmsg(&database)), _code(sqlite3_errcode(&database)) {}
+/// The files that SQLite keeps beside a store while it writes it.
+constexpr const char* Logs[] = {"-wal", "-journal"};
 
-    /// The file's content is at fault, rather than the disk or the folder's rights.
-    bool IsDamage() const { return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB || _code == SQLITE_ERROR; }
-
-private:
-    int _code;
-};
-
-void Execute(sqlite3& database, const char* sql) {
-    if (sqlite3_exec(&database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw SqliteError(database);
+fs::path Beside(const fs::path& file, std::string_view ending) {
+    return fs::path(file.string() + std::string(ending));
 }
 
-class Statement {
-public:
-    Statement(sqlite3& database, const char* sql) : _database(database) {
-        if (sqlite3_prepare_v2(&database, sql, -1, &_statement, nullptr) != SQLITE_OK) throw SqliteError(database);
+/// A control character in a name from the store would reach the terminal that shows the log.
+std::string Shown(std::string_view text) {
+    constexpr std::size_t Longest = 40;
+    std::string shown;
+    for (const char c : text.substr(0, Longest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += std::iscntrl(byte) ? fmt::format("\\x{:02x}", byte) : std::string(1, c);
     }
-    Statement(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(_statement); }
-
-    void Bind(int index, int value) { sqlite3_bind_int(_statement, index, value); }
-    void Bind(int index, float value) { sqlite3_bind_double(_statement, index, value); }
-    void Bind(int index, const std::string& value) {
-        sqlite3_bind_text(_statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    }
-
-    /// True while there is a row.
-    bool Step() {
-        const int result = sqlite3_step(_statement);
-        if (result != SQLITE_ROW && result != SQLITE_DONE) throw SqliteError(_database);
-        return result == SQLITE_ROW;
-    }
-
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
-        return text ? std::string(text, sqlite3_column_bytes(_statement, column)) : "";
-    }
-
-    int Type(int column) const { return sqlite3_column_type(_statement, column); }
-    sqlite3_int64 Integer(int column) const { return sqlite3_column_int64(_statement, column); }
-    double Real(int column) const { return sqlite3_column_double(_statement, column); }
-
-private:
-    sqlite3& _database;
-    sqlite3_stmt* _statement = nullptr;
-};
-
-Connection Connect(const std::string& name, int flags) {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
-    Connection connection(opened, sqlite3_close);
-    if (!connection) throw std::bad_alloc();
-    if (result != SQLITE_OK) throw SqliteError(*connection);
-    // With this the write-ahead log needs no shared-memory file, which a full disk could not give it.
-    Execute(*connection, "PRAGMA locking_mode = EXCLUSIVE");
-    return connection;
+    return text.size() > Longest ? shown + "..." : shown;
 }
 
 /// SQLite keeps integers of 64 bits and doubles, the settings ints and floats: beyond their range a number gives the
 /// nearer end of it. An infinity stays one, for the settings to refuse when it is read.
-StoredValue ValueOf(const Statement& row) {
-    switch (row.Type(1)) {
-        case SQLITE_INTEGER: {
-            const sqlite3_int64 stored = row.Integer(1);
-            const int value = static_cast<int>(
-                std::clamp<sqlite3_int64>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-            if (value != stored) {
-                log::Warning("The setting '{}' holds {}, beyond the range of the game's integers, so it reads as {}",
-                             row.Text(0), stored, value);
-            }
-            return value;
+StoredValue ValueOf(const std::string& key, const StoredCell& cell) {
+    if (const auto* stored = std::get_if<std::int64_t>(&cell)) {
+        const int value = static_cast<int>(
+            std::clamp<std::int64_t>(*stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        if (value != *stored) {
+            log::Warning("The setting '{}' holds {}, beyond the range of the game's integers, so it reads as {}",
+                         Shown(key), *stored, value);
         }
-        case SQLITE_FLOAT: {
-            constexpr double Widest = std::numeric_limits<float>::max();
-            const double stored = row.Real(1);
-            return static_cast<float>(std::isinf(stored) ? stored : std::clamp(stored, -Widest, Widest));
-        }
-        default: return row.Text(1);
+        return value;
+    }
+    if (const auto* stored = std::get_if<double>(&cell)) {
+        constexpr double Widest = std::numeric_limits<float>::max();
+        return static_cast<float>(std::isinf(*stored) ? *stored : std::clamp(*stored, -Widest, Widest));
+    }
+    if (const auto* text = std::get_if<std::string>(&cell)) return *text;
+    return std::string();
+}
+
+StoredCell CellOf(const Statement& row, int column) {
+    switch (row.Type(column)) {
+        case SQLITE_INTEGER: return static_cast<std::int64_t>(row.Integer(column));
+        case SQLITE_FLOAT: return row.Real(column);
+        case SQLITE_NULL: return std::monostate();
+        default: return row.Text(column);
     }
 }
 
 /// Rows of key and value.
 StoredValues ReadAll(sqlite3& database) {
     StoredValues values;
-    for (Statement rows(database, "SELECT key, value FROM settings"); rows.Step();)
-        values[rows.Text(0)] = ValueOf(rows);
+    for (Statement rows(database, "SELECT key, value FROM settings"); rows.Step();) {
+        const std::string key = rows.Text(0);
+        values[key] = ValueOf(key, CellOf(rows, 1));
+    }
     return values;
 }
 
-void Write(sqlite3& database, const std::string& key, const std::optional<StoredValue>& value) {
-    Statement statement(database, value ? "REPLACE INTO settings VALUES (?, ?)" : "DELETE FROM settings WHERE key = ?");
-    statement.Bind(1, key);
-    if (value) std::visit([&](const auto& content) { statement.Bind(2, content); }, *value);
-    statement.Step();
+/// The first row of each key that reads as a key and a value: the game never stores a null.
+StoredValues Kept(const StoredRows& rows) {
+    StoredValues values;
+    for (const auto& [key, cell] : rows) {
+        if (!std::holds_alternative<std::monostate>(cell)) values.emplace(key, ValueOf(key, cell));
+    }
+    return values;
+}
+
+/// What a whole store of another shape gives as a key and a value, read from a copy in memory so that nothing acts on
+/// the file. A store cut short is read page by page instead.
+StoredValues ReadAsKeysAndValues(const StoreImage& image) {
+    if (image.Cut()) return Kept(SurvivingRows(image));
+    const std::string whole = image.Whole();
+    StoredRows rows;
+    try {
+        const Connection copy = Connect(":memory:", SQLITE_OPEN_READWRITE);
+        auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(whole.size()));
+        if (!buffer) throw std::bad_alloc();
+        std::ranges::copy(whole, buffer);
+        const auto size = static_cast<sqlite3_int64>(whole.size());
+        constexpr unsigned Flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY;
+        if (sqlite3_deserialize(copy.get(), "main", buffer, size, size, Flags) != SQLITE_OK) return {};
+        for (Statement read(*copy, "SELECT key, value FROM settings"); read.Step();) {
+            if (read.Type(0) == SQLITE_TEXT) rows.emplace_back(read.Text(0), CellOf(read, 1));
+        }
+    } catch (const Error&) {
+        // What was read before the fault is kept.
+    }
+    return Kept(rows);
 }
 
 /// What SQLite's own check finds first, or nothing for a sound store. Other faults than damage are thrown.
@@ -130,55 +123,79 @@ std::optional<std::string> FirstFault(sqlite3& database) {
         if (found == "ok") return std::nullopt;
         std::ranges::replace(found, '\n', ' ');  // For a line of the log.
         return found;
-    } catch (const SqliteError& error) {
+    } catch (const Error& error) {
         if (!error.IsDamage()) throw;
         return error.what();
     }
 }
 
-/// The rows that can still be read. A scan ends at the first damaged page, so the table is read from both ends; a
-/// row whose bytes were lost reads as nulls, which the game never stores.
-StoredValues ReadWhatRemains(sqlite3& database) {
-    StoredValues values;
-    for (const char* scan : {"SELECT key, value FROM settings ORDER BY key",  //
-                             "SELECT key, value FROM settings ORDER BY key DESC"}) {
-        try {
-            for (Statement rows(database, scan); rows.Step();) {
-                if (rows.Type(0) == SQLITE_TEXT && rows.Type(1) != SQLITE_NULL)
-                    values.emplace(rows.Text(0), ValueOf(rows));
-            }
-        } catch (const SqliteError&) {
-        }
+/// What the store holds other than the one table that the game makes, which is all that it may hold: another table
+/// of that name, a view or a trigger would keep every save from working, or undo it.
+std::optional<std::string> ShapeFault(sqlite3& database) {
+    std::string others;
+    for (Statement schema(database, "SELECT type, name, sql FROM sqlite_schema"); schema.Step();) {
+        if (schema.Text(0) == "table" && schema.Text(1) == "settings" && schema.Text(2) == SettingsTable) continue;
+        others +=
+            fmt::format("{}the {} '{}'", others.empty() ? "" : ", ", Shown(schema.Text(0)), Shown(schema.Text(1)));
     }
-    return values;
+    if (others.empty()) return std::nullopt;
+    return fmt::format("it is not the one table that the game makes: it holds {}", others);
 }
 
-/// When the store was cut short: an in-memory copy cut one byte that is not zero shorter, which is the last byte of
-/// the one row that the cut may have gone through. Nothing for a store that is whole or that SQLite cannot take.
-std::optional<Connection> CutShorter(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    // The header gives the page size at byte 16 (1 for 65536) and the count of pages at byte 28, both big-endian.
-    constexpr std::size_t HeaderSize = 100, MostPages = 1 << 16;
-    if (bytes.size() < HeaderSize) return std::nullopt;
-    const auto byte = [&](std::size_t at) { return std::size_t{static_cast<unsigned char>(bytes[at])}; };
-    const std::size_t pageSize = byte(16) == 0 && byte(17) == 1 ? 65536 : byte(16) << 8 | byte(17);
-    const std::size_t pages = byte(28) << 24 | byte(29) << 16 | byte(30) << 8 | byte(31);
-    if (pages > MostPages || pages * pageSize <= bytes.size()) return std::nullopt;
-    // What was cut off reads as zeros, as SQLite reads it from the file.
-    bytes.resize(pages * pageSize);
-    bytes[bytes.find_last_not_of('\0')] = 0;
-    // A copy in memory has no write-ahead log, so it reads as a store kept without one.
-    bytes[18] = bytes[19] = 1;
+/// A store reached through SQLite.
+struct Opened {
+    Connection connection{nullptr, sqlite3_close};
+    bool writable = false;
+    std::optional<std::string> damage;  ///< What SQLite said of the file's content, when it refused it.
+};
 
-    Connection copy = Connect(":memory:", SQLITE_OPEN_READWRITE);
-    auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
-    if (!buffer) throw std::bad_alloc();
-    std::ranges::copy(bytes, buffer);
-    const auto size = static_cast<sqlite3_int64>(bytes.size());
-    constexpr unsigned Flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY;
-    if (sqlite3_deserialize(copy.get(), "main", buffer, size, size, Flags) != SQLITE_OK) return std::nullopt;
-    return copy;
+/// The first of SQLite's ways into the store that reads it: to write, then to read only, which also sees the
+/// write-ahead log of a killed game but works only when there is one, then as a file that nothing changes. Throws the
+/// first way's fault when none of them works for any other reason than damage.
+Opened Open(const fs::path& file) {
+    const std::string address = "file:" + http::PercentEncode(file.string()) + "?";
+    const std::pair<std::string, int> ways[] = {
+        {file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE},
+        {address + "vfs=unix-none", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI},
+        {address + "immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI},
+    };
+    std::optional<Error> first;
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        try {
+            Opened opened{.connection = Connect(ways[way].first, ways[way].second), .writable = way == 0};
+            // Until the store is known to be sound, closing must not write its log into it.
+            sqlite3_db_config(opened.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            Execute(*opened.connection, "SELECT count(*) FROM sqlite_schema");  // SQLite reads nothing before.
+            return opened;
+        } catch (const Error& error) {
+            if (error.IsDamage()) return {.damage = error.what()};
+            if (!first) first = error;
+        }
+    }
+    throw *first;
+}
+
+/// The game's way of keeping the store: with a write-ahead log, which SQLite writes into it when it closes.
+Connection Prepared(Connection database) {
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    Execute(*database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute(*database, (std::string(SettingsTable).insert(13, "IF NOT EXISTS ")).c_str());
+    return database;
+}
+
+/// The one line that stops the start. The store stays as it is: the game would otherwise start afresh, and its first
+/// save would be written over the player's progress.
+std::runtime_error Refusal(const fs::path& file, std::string cause) {
+    // The files' own words begin with the name, which the line gives once.
+    if (const std::string named = file.string() + ": "; cause.starts_with(named)) cause.erase(0, named.size());
+    return std::runtime_error(fmt::format(
+        "Cannot open the store {} ({}), so it is left as it is. Mend that, or play on another folder with --save-dir",
+        file.string(), cause));
+}
+
+/// The bytes of the store or of its log, read as they are.
+std::string BytesOf(const fs::path& file) {
+    return files::ReadIfThere(file).value_or("");
 }
 
 /// Follows symbolic links to the file itself, as SQLite does, even to one that does not exist yet.
@@ -233,81 +250,121 @@ void SqliteStorage::LockFolder() {
 sqlite3& SqliteStorage::Writable() {
     if (!_database) {
         LockFolder();
-        Connection database = Connect(_file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        Execute(*database,
-                "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-        _database = std::move(database);
+        _database = Prepared(Connect(_file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
     }
     return *_database;
 }
 
 StoredValues SqliteStorage::Load() {
-    // SQLite would wait on a pipe for ever, and then the game for a signal that it cannot take.
-    if (std::error_code error; fs::exists(_file, error) && !fs::is_regular_file(_file, error)) {
-        if (const std::optional<fs::path> aside = MoveAside())
-            log::Error("The store {} is not a regular file, so it was moved to {}", _file.string(), aside->string());
-        else
-            throw std::runtime_error(_file.string() + " is not a regular file, and cannot be moved aside");
-    }
+    _database.reset();
+    _unrepaired.reset();
     try {
-        sqlite3& database = Writable();
-        if (const std::optional<std::string> fault = FirstFault(database)) return Salvage(*fault);
-        return ReadAll(database);
-    } catch (const SqliteError& error) {
+        FinishRepair();
+        switch (files::KindOf(_file)) {
+            case files::Kind::Missing: return Fresh();
+            case files::Kind::Other:
+                // SQLite would wait on a pipe for ever, and then the game for a signal that it cannot take.
+                if (const std::optional<fs::path> aside = MoveAside()) {
+                    log::Error("The store {} is not a regular file, so it was moved to {}", _file.string(),
+                               aside->string());
+                    return Fresh();
+                }
+                throw std::runtime_error(_file.string() + " is not a regular file, and cannot be moved aside");
+            case files::Kind::Regular: break;
+        }
+        std::variant<Damage, StoredValues> examined = Examine();
+        if (const auto* damage = std::get_if<Damage>(&examined)) return Salvage(*damage);
+        return std::get<StoredValues>(std::move(examined));
+    } catch (const Error& error) {
+        throw Refusal(_file, error.what());
+    } catch (const files::FileError& error) {
+        throw Refusal(_file, error.what());
+    }
+}
+
+/// A new store. A folder that cannot be written is no reason not to play: each commit tries again.
+StoredValues SqliteStorage::Fresh() {
+    try {
+        return ReadAll(Writable());
+    } catch (const Error&) {
         _database.reset();
-        log::Error("Cannot open {}: {}", _file.string(), error.what());
-        if (const auto values = error.IsDamage() ? std::nullopt : LoadWithoutWriting()) return *values;
-        // Also after a passing fault: the game now starts afresh, and would write its first level over the progress.
-        if (const std::optional<fs::path> aside = MoveAside())
-            log::Error("The damaged store was moved to {}", aside->string());
         return {};
     }
 }
 
-/// A store that SQLite calls malformed takes no more writes: what it still gives goes into a new one.
-StoredValues SqliteStorage::Salvage(const std::string& fault) {
-    StoredValues kept = ReadWhatRemains(*_database);
-    _database.reset();
-    // A row that a cut went through can look whole, its lost bytes read as zeros: it reads otherwise without the last
-    // of the bytes that were not lost. Another whole row may go with it, but nothing wrong is kept.
-    if (const std::optional<Connection> shorter = CutShorter(_file)) {
-        const StoredValues check = ReadWhatRemains(**shorter);
-        std::erase_if(kept, [&](const auto& row) {
-            const auto found = check.find(row.first);
-            return found == check.end() || found->second != row.second;
-        });
+/// The store's rows, or what is wrong with it and what can still be read.
+std::variant<SqliteStorage::Damage, StoredValues> SqliteStorage::Examine() {
+    // SQLite would read a pipe as its log, and wait on it.
+    for (const char* log : Logs) {
+        if (files::KindOf(Beside(_file, log)) != files::Kind::Other) continue;
+        const std::string fault = fmt::format("its {} is not a regular file", Beside(_file, log).string());
+        return Damage{fault, ReadAsKeysAndValues(StoreImage(BytesOf(_file), ""))};
     }
-    const std::optional<fs::path> aside = MoveAside();
-    if (!aside) {
-        log::Error("The store {} failed its check ({}) and cannot be moved aside; {} settings were read from it",
-                   _file.string(), fault, kept.size());
-        return kept;
-    }
-    StoredChanges copied;
-    for (const auto& [key, value] : kept) copied.emplace(key, value);
-    try {
-        Commit(copied);
-    } catch (const std::runtime_error&) {
-        // The settings are read all the same, and each is stored again when the game changes it.
-    }
-    log::Error(
-        "The store {} failed its check ({}), so it was moved to {}; {} settings could still be read and were "
-        "kept, the others start afresh",
-        _file.string(), fault, aside->string(), kept.size());
-    return kept;
+    // SQLite undoes a transaction that a kill cut short before the bytes are looked at, as they may be half written.
+    if (!BytesOf(Beside(_file, "-journal")).empty()) Open(_file);
+    // The bytes are read before SQLite holds the file: closing another descriptor of it would drop SQLite's locks.
+    const StoreImage image(BytesOf(_file), BytesOf(Beside(_file, "-wal")));
+    Opened opened = Open(_file);
+    std::optional<std::string> fault = image.Cut();
+    if (fault) *fault = "it was cut short: " + *fault;
+    if (!fault) fault = opened.damage;
+    if (!fault) fault = FirstFault(*opened.connection);
+    if (fault) return Damage{*fault, Kept(SurvivingRows(image))};
+    if (const std::optional<std::string> shape = ShapeFault(*opened.connection))
+        return Damage{*shape, ReadAsKeysAndValues(image)};
+    if (!opened.writable) return ReadAll(*opened.connection);
+    _database = Prepared(std::move(opened.connection));
+    return ReadAll(*_database);
 }
 
-std::optional<StoredValues> SqliteStorage::LoadWithoutWriting() const {
-    // The first form also sees the write-ahead log of a killed game, but only works when there is one.
-    for (const char* options : {"vfs=unix-none", "immutable=1"}) {
-        try {
-            const std::string address = "file:" + http::PercentEncode(_file.string()) + "?" + options;
-            return ReadAll(*Connect(address, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
-        } catch (const SqliteError&) {
-        }
+/// Damage takes the store out of play: what it still gives goes into a new one in its place.
+StoredValues SqliteStorage::Salvage(const Damage& damage) {
+    try {
+        const fs::path aside = Repair(damage.kept);
+        log::Error(
+            "The store {} failed its check ({}), so it was moved to {}; {} settings could still be read and were "
+            "kept, the others start afresh",
+            _file.string(), damage.fault, aside.string(), damage.kept.size());
+    } catch (const std::runtime_error& error) {
+        log::Error(
+            "The store {} failed its check ({}), and cannot be replaced ({}), so it is left as it is; {} settings "
+            "were read from it",
+            _file.string(), damage.fault, error.what(), damage.kept.size());
+        _unrepaired = damage.kept;
     }
-    return std::nullopt;
+    return damage.kept;
+}
+
+fs::path SqliteStorage::Repair(const StoredValues& values) const {
+    const StoreRepair repair(_file, _lock);
+    repair.WriteCopy(values);
+    const fs::path aside = repair.KeepOriginal();
+    repair.DropLogs();
+    repair.TakePlace();
+    return aside;
+}
+
+/// A repaired store that was written whole is put in its place, as the start that wrote it would have done.
+void SqliteStorage::FinishRepair() const {
+    const StoreRepair repair(_file, _lock);
+    repair.RemoveUnfinished();
+    if (!repair.IsWaiting()) return;
+    try {
+        // A store that the player removed since is not looked for.
+        if (files::KindOf(_file) == files::Kind::Missing) {
+            repair.TakePlace();
+            return;
+        }
+        const fs::path aside = repair.KeepOriginal();
+        repair.DropLogs();
+        repair.TakePlace();
+        log::Error(
+            "The store {} was being repaired when the game stopped; the repaired store is now in its place, "
+            "and the damaged one was kept as {}",
+            _file.string(), aside.string());
+    } catch (const std::runtime_error&) {
+        // The store is then repaired afresh, which says what stands in the way.
+    }
 }
 
 std::optional<fs::path> SqliteStorage::MoveAside() {
@@ -322,12 +379,26 @@ std::optional<fs::path> SqliteStorage::MoveAside() {
 }
 
 void SqliteStorage::Commit(const StoredChanges& changes) {
+    if (_unrepaired) {
+        StoredValues values = *_unrepaired;
+        for (const auto& [key, value] : changes) {
+            if (value)
+                values.insert_or_assign(key, *value);
+            else
+                values.erase(key);
+        }
+        const fs::path aside = Repair(values);
+        _unrepaired.reset();
+        log::Message("The damaged store {} was moved to {}, and a repaired one took its place", _file.string(),
+                     aside.string());
+        return;
+    }
     sqlite3& database = Writable();
     try {
         Execute(database, "BEGIN");
         for (const auto& [key, value] : changes) Write(database, key, value);
         Execute(database, "COMMIT");
-    } catch (const SqliteError&) {
+    } catch (const Error&) {
         _database.reset();  // Rolls back, and lets the next try find the folder as it is by then.
         throw;
     }

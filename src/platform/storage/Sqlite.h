@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/storage/Storage.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// The few calls of SQLite's that the store makes, with its errors as exceptions.
+namespace platform::sqlite {
+
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+/// The one table of the store, as SQLite keeps the statement that made it.
+inline constexpr const char* SettingsTable = "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+class Error : public std::runtime_error {
+public:
+    explicit Error(sqlite3& database);
+
+    /// The file's content is at fault, rather than the disk, the folder's rights or the memory.
+    bool IsDamage() const;
+
+private:
+    int _code;
+};
+
+/// Opens a store with SQLite's `flags`; SQLite reads nothing of it before the first statement.
+Connection Connect(const std::string& name, int flags);
+void Execute(sqlite3& database, const char* sql);
+/// Writes or, without a value, deletes one setting.
+void Write(sqlite3& database, const std::string& key, const std::optional<engine::StoredValue>& value);
+
+class Statement {
+public:
+    Statement(sqlite3& database, const char* sql);
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    void Bind(int index, int value);
+    void Bind(int index, float value);
+    void Bind(int index, const std::string& value);
+
+    /// True while there is a row.
+    bool Step();
+
+    int Type(int column) const;
+    std::string Text(int column) const;
+    long long Integer(int column) const;
+    double Real(int column) const;
+
+private:
+    sqlite3& _database;
+    sqlite3_stmt* _statement = nullptr;
+};
+
+}  // namespace platform::sqlite

@@ -1,0 +1,123 @@
+#include "platform/storage/StoreRepair.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "engine/core/Files.h"
+#include "platform/storage/Sqlite.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What SQLite keeps beside a store while it writes: either would be applied to whatever store then has the name.
+constexpr const char* Logs[] = {"-wal", "-journal"};
+
+fs::path WithEnding(const fs::path& file, std::string_view ending) {
+    return fs::path(file.string() + std::string(ending));
+}
+
+bool IsThere(const fs::path& file) {
+    std::error_code error;
+    return fs::symlink_status(file, error).type() != fs::file_type::not_found && !error;
+}
+
+/// Whether a name for a store is taken, by the store or by one of its logs.
+bool IsTaken(const fs::path& store) {
+    return IsThere(store) ||
+           std::ranges::any_of(Logs, [&](const char* log) { return IsThere(WithEnding(store, log)); });
+}
+
+/// A second name for a file, or, where the disk has no such thing, a copy.
+void Keep(const fs::path& file, const fs::path& as) {
+    std::error_code error;
+    fs::create_hard_link(file, as, error);
+    if (error) fs::copy_file(file, as, error);
+    if (error)
+        throw std::runtime_error(fmt::format("cannot keep {} as {}: {}", file.string(), as.string(), error.message()));
+}
+
+}  // namespace
+
+StoreRepair::StoreRepair(fs::path file, int folderLock)
+    : _file(std::move(file)),
+      _writing(WithEnding(_file, ".repairing")),
+      _written(WithEnding(_file, ".repaired")),
+      _folderLock(folderLock) {}
+
+void StoreRepair::WriteCopy(const engine::StoredValues& values) const {
+    RemoveUnfinished();
+    try {
+        sqlite::Connection copy = sqlite::Connect(_writing.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        // A rollback journal leaves the whole store in the one file once it is committed, and synced.
+        sqlite::Execute(*copy, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+        sqlite::Execute(*copy, sqlite::SettingsTable);
+        sqlite::Execute(*copy, "BEGIN");
+        for (const auto& [key, value] : values) sqlite::Write(*copy, key, value);
+        sqlite::Execute(*copy, "COMMIT");
+    } catch (const std::runtime_error&) {
+        RemoveUnfinished();
+        throw;
+    }
+    std::error_code error;
+    fs::rename(_writing, _written, error);
+    if (error) {
+        RemoveUnfinished();
+        throw std::runtime_error(fmt::format("cannot name {}: {}", _written.string(), error.message()));
+    }
+    MakeDurable();
+}
+
+fs::path StoreRepair::KeepOriginal() const {
+    std::error_code error;
+    fs::path aside;
+    for (int n = 1; aside.empty() || IsTaken(aside); ++n) {
+        aside = fmt::format("{}.damaged-{}", _file.string(), n);
+        // A repair that a kill stopped may have kept it already.
+        if (fs::equivalent(_file, aside, error)) return aside;
+    }
+    for (const char* log : Logs) {
+        if (IsThere(WithEnding(_file, log))) Keep(WithEnding(_file, log), WithEnding(aside, log));
+    }
+    Keep(_file, aside);
+    MakeDurable();
+    return aside;
+}
+
+void StoreRepair::DropLogs() const {
+    for (const char* log : Logs) {
+        std::error_code error;
+        if (fs::remove(WithEnding(_file, log), error); error)
+            throw std::runtime_error(
+                fmt::format("cannot remove {}: {}", WithEnding(_file, log).string(), error.message()));
+    }
+    MakeDurable();
+}
+
+void StoreRepair::TakePlace() const {
+    std::error_code error;
+    fs::rename(_written, _file, error);
+    if (error) throw std::runtime_error(fmt::format("cannot put {} in place: {}", _written.string(), error.message()));
+    MakeDurable();
+}
+
+bool StoreRepair::IsWaiting() const {
+    return engine::files::KindOf(_written) == engine::files::Kind::Regular;
+}
+
+void StoreRepair::RemoveUnfinished() const {
+    std::error_code ignored;
+    fs::remove(_writing, ignored);
+    for (const char* log : Logs) fs::remove(WithEnding(_writing, log), ignored);
+}
+
+/// The folder's list of names is synced too, so that a rename has happened once it returns.
+void StoreRepair::MakeDurable() const {
+    if (_folderLock >= 0) fsync(_folderLock);
+}
+
+}  // namespace platform

@@ -1,0 +1,189 @@
+#include <csignal>
+#include <fstream>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Files.h"
+#include "engine/storage/Settings.h"
+#include "platform/storage/SqliteStorage.h"
+#include "platform/storage/StoreRepair.h"
+#include "playtest/TemporaryFolder.h"
+#include "support/EngineTest.h"
+#include "support/RawStore.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+using Texts = std::map<std::string, std::string>;
+
+/// Rows of short keys and texts, each of whose cells is the four bytes of its sizes and types, the key and the text,
+/// four bytes more on an interior page for the page that it leads to.
+Texts Numbered(int count) {
+    Texts rows;
+    for (int n = 0; n < count; ++n)
+        rows[fmt::format("setting {:05}", n)] = fmt::format("value {:05} {}", n, std::string(28, 'a' + n % 26));
+    return rows;
+}
+
+std::uint32_t Word(const std::string& bytes, std::size_t at, std::size_t size) {
+    std::uint32_t word = 0;
+    for (std::size_t n = 0; n < size; ++n) word = word << 8 | static_cast<unsigned char>(bytes[at + n]);
+    return word;
+}
+
+/// Where SQLite put each row in a store of two levels: the byte after its cell, and the byte after the page's list
+/// of cells, which must survive for the row to be found. Found by its bytes, and where a split left an old copy, by
+/// changing one and asking SQLite which it reads.
+class RowPlaces {
+public:
+    RowPlaces(const fs::path& store, const Texts& rows, std::size_t pageSize)
+        : _bytes(*files::ReadIfThere(store)), _pageSize(pageSize) {
+        EXPECT_EQ(_bytes[pageSize], 2) << "the second page is the root, of leaves";
+        // Every key begins with the same word.
+        std::map<std::string, std::vector<std::size_t>> copies;
+        for (std::size_t at = _bytes.find("setting "); at != std::string::npos; at = _bytes.find("setting ", at + 1)) {
+            const std::string key = _bytes.substr(at, rows.begin()->first.size());
+            if (rows.contains(key) && _bytes.compare(at + key.size(), rows.at(key).size(), rows.at(key)) == 0)
+                copies[key].push_back(at);
+        }
+        for (const auto& [key, value] : rows) {
+            const std::vector<std::size_t>& found = copies[key];
+            if (found.empty()) {
+                ADD_FAILURE() << key << " is not in the store";
+                continue;
+            }
+            const std::size_t at = found.size() == 1 ? found[0] : Live(key, value, found);
+            const std::size_t page = at / pageSize;
+            EXPECT_TRUE(page == 1 || _bytes[page * pageSize] == 10) << key << " is on no leaf";
+            const std::size_t header = page == 1 ? 12 : 8;
+            _places[key] = {at + key.size() + value.size(),
+                            page * pageSize + header + 2 * Word(_bytes, page * pageSize + 3, 2), page};
+        }
+    }
+
+    /// Whether SQLite's own check passes the store.
+    static bool PassesTheCheck(const fs::path& folder) {
+        try {
+            return testing_support::RawStore(folder).Check() == "ok";
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+
+    /// Whether every byte that leads to the row and that holds it lies before the cut.
+    bool Survives(const std::string& key, std::size_t cut) const {
+        const Place& place = _places.at(key);
+        const bool reached = place.page == 1 || cut >= 2 * _pageSize;
+        return reached && place.end <= cut && place.listEnd <= cut;
+    }
+
+    /// Places inside cells, one page after another: the first byte of a page's last cell, and one in the middle.
+    std::vector<std::size_t> InsideCells() const {
+        std::vector<std::size_t> cuts;
+        std::map<std::size_t, std::size_t> lastEnd;
+        for (const auto& [key, place] : _places) lastEnd[place.page] = std::max(lastEnd[place.page], place.end);
+        for (const auto& [page, end] : lastEnd) {
+            cuts.push_back(end - 20);
+            cuts.push_back(end - 45);
+        }
+        return cuts;
+    }
+
+private:
+    struct Place {
+        std::size_t end, listEnd, page;
+    };
+
+    std::size_t Live(const std::string& key, const std::string& value, const std::vector<std::size_t>& found) const {
+        for (const std::size_t at : found) {
+            std::string changed = _bytes;
+            changed[at + key.size()] = 'X';
+            const playtest::TemporaryFolder copy;
+            std::ofstream(copy.Path() / "settings.db", std::ios::binary) << changed;
+            if (testing_support::RawStore(copy.Path()).Row(key) != "text " + value) return at;
+        }
+        ADD_FAILURE() << "no copy of " << key << " is read";
+        return found[0];
+    }
+
+    std::string _bytes;
+    std::size_t _pageSize;
+    std::map<std::string, Place> _places;
+};
+
+class DamagedStoreTest : public testing_support::CheckedTest {
+protected:
+    fs::path Store() const { return folder.Path() / "settings.db"; }
+
+    /// One start of the game on the folder, with a setting changed.
+    StoredValues Start() const {
+        {
+            SqliteStorage storage(folder.Path());
+            World world({.platform = {.storage = &storage}});
+            settings::Open();
+            settings::SetString("played", "yes");
+            world.Step();
+        }
+        return SqliteStorage(folder.Path()).Load();
+    }
+
+    /// The rows as the game reads them, less the one that the start wrote.
+    static StoredValues Kept(StoredValues stored) {
+        stored.erase("played");
+        return stored;
+    }
+
+    void Cut(const std::string& bytes, std::size_t size) const {
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+        std::ofstream(Store(), std::ios::binary) << bytes.substr(0, size);
+    }
+
+    playtest::TemporaryFolder folder;
+};
+
+TEST_F(DamagedStoreTest, AfterAnyCutExactlyTheRowsWhoseBytesAllSurviveAreKept) {
+    for (const auto& [pageSize, count] : {std::pair<std::size_t, int>{4096, 402}, {65536, 7000}}) {
+        SCOPED_TRACE(pageSize);
+        const Texts rows = Numbered(count);
+        testing_support::RawStore(folder.Path()).Create(rows, static_cast<int>(pageSize));
+        const std::string whole = *files::ReadIfThere(Store());
+        ASSERT_GE(whole.size(), 6 * pageSize);
+        const RowPlaces places(Store(), rows, pageSize);
+
+        std::vector<std::size_t> cuts = places.InsideCells();
+        for (std::size_t page = 1; page * pageSize < whole.size(); ++page) cuts.push_back(page * pageSize);
+        for (const std::size_t shorter : {1, 2}) cuts.push_back(whole.size() - shorter);
+        int passedTheCheck = 0;
+        for (const std::size_t cut : cuts) {
+            SCOPED_TRACE(cut);
+            Cut(whole, cut);
+            passedTheCheck += RowPlaces::PassesTheCheck(folder.Path());
+            Cut(whole, cut);
+            const int told = TimesLogged("it was cut short");
+            const StoredValues kept = Kept(Start());
+
+            std::size_t survivors = 0;
+            for (const auto& [key, value] : rows) {
+                const bool survives = places.Survives(key, cut);
+                survivors += survives;
+                EXPECT_EQ(kept.contains(key), survives) << key;
+                if (kept.contains(key)) {
+                    EXPECT_EQ(kept.at(key), StoredValue(value)) << key;
+                }
+            }
+            EXPECT_EQ(kept.size(), survivors);
+            EXPECT_EQ(TimesLogged("it was cut short"), told + 1);
+            EXPECT_EQ(fs::file_size(folder.Path() / "settings.db.damaged-1"), cut);
+            EXPECT_EQ(testing_support::RawStore(folder.Path()).Check(), "ok");
+        }
+        EXPECT_GT(passedTheCheck, 0) << "no cut passed SQLite's own check";
+    }
+}
+
+}  // namespace
+}  // namespace platform
