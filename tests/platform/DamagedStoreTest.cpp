@@ -185,5 +185,137 @@ TEST_F(DamagedStoreTest, AfterAnyCutExactlyTheRowsWhoseBytesAllSurviveAreKept) {
     }
 }
 
+/// Runs `stop` in a process of its own, which is then killed, as a player's machine may stop a game at any moment.
+void KillAfter(const std::function<void()>& stop) {
+    const pid_t child = fork();
+    if (child == 0) {
+        stop();
+        raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+TEST_F(DamagedStoreTest, AKillAtAnyStepOfTheRepairLeavesTheDamagedStoreOrTheRepairedOne) {
+    // Half of the rows are in the write-ahead log, as a killed game leaves them, and the store is cut inside a cell.
+    const Texts rows = Numbered(300);
+    Texts inFile, inLog;
+    for (const auto& [key, value] : rows) (inFile.size() < 150 ? inFile : inLog)[key] = value;
+    testing_support::RawStore(folder.Path()).Create(inFile, 4096, inLog);
+    const std::string file = *files::ReadIfThere(Store()), log = *files::ReadIfThere(Store().string() + "-wal");
+    ASSERT_FALSE(log.empty());
+    const auto damage = [&] {
+        Cut(file, file.size() - 1);
+        std::ofstream(Store().string() + "-wal", std::ios::binary) << log;
+    };
+    damage();
+    const StoredValues repaired = Kept(Start());
+    ASSERT_GT(repaired.size(), 290u);
+    for (const auto& [key, value] : repaired) EXPECT_EQ(StoredValue(rows.at(key)), value) << key;
+
+    const auto steps = [&](int count) {
+        return [&, count] {
+            const StoreRepair repair(Store(), -1);
+            const std::function<void()> all[] = {[&] { repair.WriteCopy(repaired); }, [&] { repair.KeepOriginal(); },
+                                                 [&] { repair.DropLogs(); }, [&] { repair.TakePlace(); }};
+            for (int step = 0; step < count; ++step) all[step]();
+        };
+    };
+    // A kill while SQLite commits the repaired copy, at each of its writes.
+    const auto killAtWrite = [](int write) {
+        return [write] {
+            static int writes, killAt;
+            writes = 0;
+            killAt = write;
+            const auto counted = +[](int descriptor, const void* bytes, size_t size, off_t at) {
+                if (++writes == killAt) raise(SIGKILL);
+                return pwrite(descriptor, bytes, size, at);
+            };
+            sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+            files->xSetSystemCall(files, "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(counted));
+            SqliteStorage(fs::path(".")).Load();
+        };
+    };
+    std::vector<std::pair<std::string, std::function<void()>>> kills;
+    for (int count = 0; count <= 4; ++count) kills.emplace_back(fmt::format("after {} steps", count), steps(count));
+    for (int write = 1; write <= 6; ++write) kills.emplace_back(fmt::format("at write {}", write), killAtWrite(write));
+    for (const auto& [when, kill] : kills) {
+        SCOPED_TRACE(when);
+        damage();
+        const fs::path was = fs::current_path();
+        fs::current_path(folder.Path());
+        KillAfter(kill);
+        fs::current_path(was);
+        EXPECT_EQ(Kept(Start()), repaired);
+        const std::string kept = *files::ReadIfThere(folder.Path() / "settings.db.damaged-1");
+        EXPECT_EQ(kept, file.substr(0, file.size() - 1));
+        EXPECT_EQ(*files::ReadIfThere(folder.Path() / "settings.db.damaged-1-wal"), log);
+        EXPECT_FALSE(fs::exists(folder.Path() / "settings.db.damaged-2"));
+    }
+}
+
+TEST_F(DamagedStoreTest, AStoreOfAnotherShapeIsKeptAsideAndItsKeysAndValuesSaveAgain) {
+    const auto made = [&](const std::string& sql) {
+        return [&, sql] {
+            sqlite3* database = nullptr;
+            sqlite3_open(Store().c_str(), &database);
+            EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(database);
+            sqlite3_close(database);
+        };
+    };
+    const auto logIs = [&](bool isPipe) {
+        return [&, isPipe] {
+            testing_support::RawStore(folder.Path()).Create({{"Level", "12"}, {"MoneyAmount", "345"}});
+            const std::string log = Store().string() + "-wal";
+            if (isPipe)
+                ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+            else
+                fs::create_directory(log);
+        };
+    };
+    const std::string rows = "INSERT INTO t VALUES ('Level', 12), ('MoneyAmount', 345);";
+    const struct {
+        const char* shape;
+        std::function<void()> make;
+    } cases[] = {
+        {"another column", made("CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra);"
+                                "INSERT INTO settings VALUES ('Level', 12, 1), ('MoneyAmount', 345, 2)")},
+        {"a view", made("CREATE TABLE t (key TEXT PRIMARY KEY, value);" + rows +
+                        "CREATE VIEW settings AS SELECT key, value FROM t")},
+        {"a trigger that aborts",
+         made("CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+              "INSERT INTO settings VALUES ('Level', 12), ('MoneyAmount', 345);"
+              "CREATE TRIGGER no BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END")},
+        {"no primary key", made("CREATE TABLE settings (key TEXT, value);"
+                                "INSERT INTO settings VALUES ('Level', 12), ('MoneyAmount', 345), ('Level', 3)")},
+        {"a pipe for a log", logIs(true)},
+        {"a folder for a log", logIs(false)},
+    };
+    for (const auto& [shape, make] : cases) {
+        SCOPED_TRACE(shape);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+        make();
+        const int saved = TimesLogged("Could not save");
+        const int told = TimesLogged("failed its check");
+        const StoredValues kept = Kept(Start());
+        // The first row of each key, whether SQLite kept it as a number or a text.
+        const auto text = [&](const char* key) {
+            return kept.contains(key)
+                       ? std::visit([](const auto& value) { return fmt::format("{}", value); }, kept.at(key))
+                       : "";
+        };
+        EXPECT_EQ(text("Level"), "12");
+        EXPECT_EQ(text("MoneyAmount"), "345");
+        EXPECT_EQ(kept.size(), 2u);
+        EXPECT_EQ(TimesLogged("failed its check"), told + 1);
+        EXPECT_EQ(TimesLogged("Could not save"), saved);
+        EXPECT_TRUE(fs::exists(folder.Path() / "settings.db.damaged-1"));
+        // Saving works again, and the next start finds a sound store.
+        EXPECT_EQ(Kept(Start()), kept);
+        EXPECT_EQ(TimesLogged("failed its check"), told + 1);
+        EXPECT_EQ(testing_support::RawStore(folder.Path()).Check(), "ok");
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -32,11 +32,13 @@ bool IsTaken(const fs::path& store) {
            std::ranges::any_of(Logs, [&](const char* log) { return IsThere(WithEnding(store, log)); });
 }
 
-/// A second name for a file, or, where the disk has no such thing, a copy.
+/// A second name for a file, or, where the disk has no such thing, a copy. A folder in place of a log, which holds
+/// nothing of the store, is only moved.
 void Keep(const fs::path& file, const fs::path& as) {
     std::error_code error;
     fs::create_hard_link(file, as, error);
-    if (error) fs::copy_file(file, as, error);
+    if (error && fs::is_regular_file(file)) fs::copy_file(file, as, error);
+    if (error && !fs::is_regular_file(file)) fs::rename(file, as, error);
     if (error)
         throw std::runtime_error(fmt::format("cannot keep {} as {}: {}", file.string(), as.string(), error.message()));
 }
