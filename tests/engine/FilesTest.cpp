@@ -1,7 +1,9 @@
 #include <fstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "playtest/TemporaryFolder.h"
@@ -55,6 +57,29 @@ TEST_F(FilesTest, AMissingFileIsNothingAndAnythingButARegularFileIsRefusedAtOnce
         }
     }
     EXPECT_TRUE(fs::is_fifo(At("pipe")));
+}
+
+TEST_F(FilesTest, AFileThatCannotBeLookedAtIsRefusedWithTheCause) {
+    fs::create_symlink(At("loop"), At("loop"));
+    fs::create_directory(At("closed"));
+    std::ofstream(At("closed") / "file") << "x";
+    fs::permissions(At("closed"), fs::perms::none);
+    fs::permissions(folder.Path(), fs::perms(0777));
+    const std::pair<fs::path, const char*> cases[] = {
+        {At("loop"), "Too many levels of symbolic links"},
+        {At("closed") / "file", "Permission denied"},
+        {fs::path(folder.Path() / std::string(300, 'x')), "File name too long"},
+    };
+    // Rights do not bind the superuser.
+    constexpr uid_t Nobody = 65534;
+    const bool wasRoot = geteuid() == 0 && seteuid(Nobody) == 0;
+    for (const auto& [path, cause] : cases) {
+        EXPECT_THAT([&] { files::ReadIfThere(path); },
+                    testing::ThrowsMessage<files::FileError>(testing::StrEq(path.string() + ": " + cause)));
+        EXPECT_THROW(files::Append(path, "x"), files::FileError);
+    }
+    ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
+    fs::permissions(At("closed"), fs::perms(0755));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -314,6 +315,72 @@ TEST_F(DamagedStoreTest, AStoreOfAnotherShapeIsKeptAsideAndItsKeysAndValuesSaveA
         EXPECT_EQ(Kept(Start()), kept);
         EXPECT_EQ(TimesLogged("failed its check"), told + 1);
         EXPECT_EQ(testing_support::RawStore(folder.Path()).Check(), "ok");
+    }
+}
+
+TEST_F(DamagedStoreTest, AHeaderThatCountsAnyNumberOfPagesCostsNoMoreThanTheFile) {
+    const Texts rows = Numbered(100);
+    for (const std::size_t pageSize : {4096, 65536}) {
+        for (const bool countCounts : {false, true}) {
+            SCOPED_TRACE(testing::Message() << pageSize << (countCounts ? ", a count that counts" : ", a stale count"));
+            for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+            testing_support::RawStore(folder.Path()).Create(rows, static_cast<int>(pageSize));
+            std::string bytes = *files::ReadIfThere(Store());
+            // The count of pages at byte 28; it counts when the change counter at byte 24 matches that at byte 92.
+            for (const std::size_t at : {28, 29, 30, 31}) bytes[at] = '\xff';
+            bytes[27] = static_cast<char>(bytes[95] + (countCounts ? 0 : 1));
+            // And a fault that SQLite's check finds, which changes no row: the count of a page's lost bytes.
+            bytes[pageSize + 7] = 9;
+            std::ofstream(Store(), std::ios::binary) << bytes;
+
+            const int told = TimesLogged("failed its check");
+            const StoredValues kept = Kept(Start());
+            EXPECT_EQ(kept.size(), rows.size());
+            for (const auto& [key, value] : kept) EXPECT_EQ(value, StoredValue(rows.at(key))) << key;
+            EXPECT_EQ(TimesLogged("failed its check"), told + 1);
+        }
+    }
+    // Kilobytes; a page count taken on trust asked for gigabytes.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss, 256 * 1024);
+}
+
+TEST_F(DamagedStoreTest, AStoreThatCannotBeOpenedStopsTheStartWithOneLineAndStaysAsItIs) {
+    const fs::path deep = [&] {
+        // Past the length of a path that SQLite opens.
+        fs::path path = folder.Path() / "long";
+        while (path.string().size() < 500) path /= "a-folder-with-a-long-name";
+        return path;
+    }();
+    const struct {
+        fs::path folder;
+        fs::perms rights;
+        const char* cause;
+    } cases[] = {{folder.Path(), fs::perms::none, "Permission denied"}, {deep, fs::perms(0644), "unable to open"}};
+    fs::permissions(folder.Path(), fs::perms(0777));
+    for (const auto& [where, rights, cause] : cases) {
+        SCOPED_TRACE(cause);
+        fs::create_directories(where);
+        testing_support::RawStore(folder.Path()).Create({{"Level", "12"}});
+        if (where != folder.Path()) fs::rename(Store(), where / "settings.db");
+        const std::string bytes = *files::ReadIfThere(where / "settings.db");
+        fs::permissions(where / "settings.db", rights);
+        // Rights do not bind the superuser.
+        constexpr uid_t Nobody = 65534;
+        const bool wasRoot = rights == fs::perms::none && geteuid() == 0 && seteuid(Nobody) == 0;
+        {
+            SqliteStorage storage(where);
+            World world({.platform = {.storage = &storage}});
+            EXPECT_THAT([] { settings::Open(); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                            testing::StartsWith("Cannot open the store " + (where / "settings.db").string()),
+                            testing::HasSubstr(cause), testing::HasSubstr("--save-dir"))));
+        }
+        ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
+        fs::permissions(where / "settings.db", fs::perms(0644));
+        EXPECT_EQ(*files::ReadIfThere(where / "settings.db"), bytes);
+        EXPECT_FALSE(fs::exists(where / "settings.db.damaged-1"));
     }
 }
 
