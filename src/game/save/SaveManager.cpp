@@ -209,8 +209,9 @@ Saving SaveManager::GatherData() const {
     GatherCoinsAndDifficulty(data);
     GatherSupply(data);
     data.RemovedObstacles = SavedBoard::GatherRemovedObstacles();
-    data.Figures = SavedBoard::GatherFigures();
-    if (_justRevived) data.TableFigures = SavedBoard::GatherTableFigures();
+    const std::vector<Ref<Figure>> table = _justRevived ? SavedBoard::TableFigures() : std::vector<Ref<Figure>>();
+    data.Figures = SavedBoard::GatherFigures(table);
+    data.TableFigures = SavedBoard::GatherTableFigures(table);
     log::Message("Saved table figures: {}", SavedBoard::Describe(data.TableFigures));
     return data;
 }

@@ -60,20 +60,28 @@ void SpawnModule(Figure& figure, const FigureData& data) {
 
 }  // namespace
 
-std::vector<FigureData> SavedBoard::GatherFigures() {
-    std::vector<FigureData> figures;
-    for (const FigureAreaInfo& placed : MyPath::GetFigures()) {
-        if (placed.Figure) figures.push_back(DataOf(placed));
+std::vector<Ref<Figure>> SavedBoard::TableFigures() {
+    std::vector<Ref<Figure>> figures;
+    for (const Ref<TableSensor>& slot : TableController::Instance->FigureSpawnPointsList()) {
+        // An empty slot still remembers the figure that has left it, which may be on the board by now.
+        const Ref<Figure> figure = slot->GetFigure();
+        if (figure && (!slot->IsEmpty || slot->IsFigureInHand())) figures.push_back(figure);
     }
     return figures;
 }
 
-std::vector<FigureData> SavedBoard::GatherTableFigures() {
+std::vector<FigureData> SavedBoard::GatherFigures(std::span<const Ref<Figure>> table) {
     std::vector<FigureData> figures;
-    for (const Ref<TableSensor>& slot : TableController::Instance->FigureSpawnPointsList()) {
-        // An empty slot still remembers the figure that has left it.
-        const Ref<Figure> figure = slot->GetFigure();
-        if (slot->IsEmpty || !figure) continue;
+    for (const FigureAreaInfo& placed : MyPath::GetFigures()) {
+        // A figure in the finger stands in the grid wherever it would fit, and has not landed there.
+        if (placed.Figure && std::ranges::count(table, placed.Figure) == 0) figures.push_back(DataOf(placed));
+    }
+    return figures;
+}
+
+std::vector<FigureData> SavedBoard::GatherTableFigures(std::span<const Ref<Figure>> table) {
+    std::vector<FigureData> figures;
+    for (const Ref<Figure>& figure : table) {
         log::Message("Adding figure: {}", figure->ID);
         figures.push_back({.ID = figure->ID, .Level = figure->Level(), .Lock = LockOf(*figure)});
     }

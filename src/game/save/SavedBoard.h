@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/save/Saving.h"
 
 namespace game {
@@ -11,8 +13,12 @@ class Figure;
 /// into them. One object serves one restore.
 class SavedBoard {
 public:
-    static std::vector<FigureData> GatherFigures();
-    static std::vector<FigureData> GatherTableFigures();
+    /// The figures of the table's main slots, each in the place of its slot. One lifted out of its slot is the
+    /// table's, with its lock, until it lands on the board.
+    static std::vector<Ref<Figure>> TableFigures();
+    /// The figures on the board, but for those of `table`.
+    static std::vector<FigureData> GatherFigures(std::span<const Ref<Figure>> table);
+    static std::vector<FigureData> GatherTableFigures(std::span<const Ref<Figure>> table);
     static std::vector<Vec2i> GatherRemovedObstacles();
     /// For the log: "ID: level, ...".
     static std::string Describe(const std::vector<FigureData>& figures);

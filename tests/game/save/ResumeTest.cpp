@@ -178,7 +178,7 @@ TEST_F(ResumeTest, QuittingInABattleGoesBackToBeforeItWithPricesAndDifficulty) {
     EXPECT_EQ(State(), before);
 }
 
-TEST_F(ResumeTest, AReviveIsKeptWithTheFiguresThatAreInTheirSlots) {
+TEST_F(ResumeTest, AReviveIsKeptWithTheTableFiguresAndTheOneInTheFingerGoesBackToTheTable) {
     Launch();
     StandFigure(Post, {3, 4}, 4);
     LoseAndRevive();
@@ -193,7 +193,8 @@ TEST_F(ResumeTest, AReviveIsKeptWithTheFiguresThatAreInTheirSlots) {
     slots[0]->GetFigure()->LevelUp();
     playtest::HoldOver(session, *slots[1]->GetFigure(), {6, 6});
     session.Wait(1);
-    ASSERT_EQ(Stored()["TableFigures"].size(), 2u);
+    ASSERT_EQ(Stored()["TableFigures"].size(), 3u);
+    ASSERT_EQ(Stored()["Figures"].size(), 1u) << "the figure in the finger has not landed";
     const int nextID = NextItemHolder::Instance->HeldFigure()->ID;
 
     Launch();
@@ -201,13 +202,13 @@ TEST_F(ResumeTest, AReviveIsKeptWithTheFiguresThatAreInTheirSlots) {
             wait 2
             expect wave == 2
             expect hearts == 10
-            expect figures.count == 2
-            expect table.count == 2)");
+            expect figures.count == 1
+            expect table.count == 3)");
     EXPECT_EQ(TableController::Instance->FigureSpawnPointsList()[0]->GetFigure()->Level(), 3);
     EXPECT_EQ(NextItemHolder::Instance->HeldFigure()->ID, nextID);
     EXPECT_EQ(GameManager::IsRevive(), 2);
     EXPECT_TRUE(Difficulty::Instance->HasRevived);
-    Play("drag slot:0 cell:1,1\nwait 1.5\nexpect figures.count == 3");
+    Play("drag slot:0 cell:1,1\nwait 1.5\nexpect figures.count == 2");
     PlayWave();
     EXPECT_THAT(Stored()["TableFigures"], testing::IsEmpty());
 }

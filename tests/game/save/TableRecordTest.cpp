@@ -1,0 +1,101 @@
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/Settings.h"
+#include "game/levels/Castle.h"
+#include "game/save/SaveManager.h"
+#include "playtest/GameState.h"
+#include "playtest/Stage.h"
+#include "support/TableTest.h"
+
+namespace game {
+namespace {
+
+/// The table that a revive deals again on level 9, and the finger that holds one of its figures meanwhile.
+class TableRecordTest : public testing_support::TableTest {
+protected:
+    static constexpr int HardLevel = 9;
+    static constexpr int Post = 2;
+
+    void Launch() {
+        if (session.IsRunning()) session.Quit();
+        session.Set("Level", HardLevel);
+        session.Start();
+        // The offer of the stored level holds the game's start.
+        ASSERT_TRUE(session.Until([] { return static_cast<bool>(EnemySpawner::Instance); }));
+        session.Wait(1.5f);
+    }
+
+    /// Wins the first wave, loses the second and revives, which stores the table now and again 0.9 s later.
+    void ReviveInTheSecondWave() {
+        playtest::StandFigure(Post, {3, 5}, 4);
+        Table().ClearTable();
+        Play("tap Battle\nuntil phase == battle within 1\nuntil phase != battle\nwait 2");
+        Table().ClearTable();
+        Play("tap Battle\nuntil phase == battle within 1");
+        Castle::GetDamage(Castle::FullHearts);
+        Play("wait 1\ntap Revive\nuntil phase == preparation within 6\nuntil table.count == 3 within 1\nwait 0.05");
+    }
+
+    static std::string StoredText() { return settings::GetString("previous_game"); }
+    /// A figure that has come back may have moved along the row, which a resumed table lays out afresh.
+    static std::multiset<std::string> TableState() {
+        std::multiset<std::string> figures;
+        for (const auto& figure : playtest::DescribeGame()["table"]) figures.insert(figure.dump());
+        return figures;
+    }
+    static std::string BoardState() { return playtest::DescribeGame()["figures"].dump(); }
+};
+
+TEST_F(TableRecordTest, AFigureLiftedFromTheTableWhileARevivedTableIsStoredComesBackToItsSlot) {
+    const struct {
+        const char* name;
+        bool locked;    ///< The figure in the finger is the one that waits behind a price.
+        bool overFree;  ///< It hovers over a cell that would take it, rather than one that refuses it.
+        bool release;   ///< It is let go, and so flies back, before the game is left; else the game is left in hand.
+    } cases[] = {
+        {"refused and flying back", false, false, true},
+        {"locked, refused and flying back", true, false, true},
+        {"over a free cell when the game is left", false, true, false},
+        {"locked, over a free cell when the game is left", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch();
+        ReviveInTheSecondWave();
+        // A drop lets the next figure in at the left, behind a price.
+        playtest::DropOn(session, *FigureAt(0), {6, 4});
+        Play("until table.0.lock == coins within 1\nexpect table.count == 3");
+        const Ref<Figure> locked = FigureAt(0);
+        // Until it has landed in its slot, a figure from the stand ignores the finger.
+        ASSERT_TRUE(session.Until(
+            [&] { return locked->Sensor() && locked->GetObject().Parent() == &locked->Sensor()->GetObject(); }, 1));
+        const std::multiset<std::string> table = TableState();
+        const std::string board = BoardState();
+
+        const Ref<Figure> held = c.locked ? locked : FigureAt(1);
+        const Vec2i obstacle{4, 8};
+        playtest::HoldOver(session, *held, c.overFree ? Vec2i(6, 7) : obstacle);
+        ASSERT_EQ(MyPath::IsBrickInList(held->GetObject()), c.overFree) << "the cell takes the figure";
+        const std::string before = StoredText();
+        ASSERT_TRUE(session.Until([&] { return StoredText() != before; }, 1))
+            << "the table was stored before the figure was lifted";
+        ASSERT_TRUE(held->IsSelected);
+        if (c.release) {
+            session.Release();
+            session.Wait(1);
+            ASSERT_EQ(TableState(), table) << "the figure has flown back";
+        }
+
+        Launch();
+        Play("tap Resume\nwait 2");
+        EXPECT_EQ(TableState(), table);
+        EXPECT_EQ(BoardState(), board);
+        SaveManager::DeleteSaving();
+        session.Step();
+    }
+}
+
+}  // namespace
+}  // namespace game
