@@ -2,6 +2,9 @@
 
 #include "engine/core/Assets.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelData.h"
+#include "game/flow/MoneyData.h"
+#include "platform/storage/SqliteStorage.h"
 #include "services/remote/FirebaseManager.h"
 #include "support/AssetsCopy.h"
 #include "support/GameTest.h"
@@ -58,6 +61,35 @@ TEST_F(OddFilesTest, TheRemoteSwitchesComeBackWithARegularFile) {
     session.Wait(1.2f);
     EXPECT_TRUE(FirebaseManager::Instance->GetBool("new_blocks_rv", false));
     EXPECT_EQ(TimesLogged("is not a regular file"), 1);
+}
+
+TEST_F(OddFilesTest, AStoreCutAtAPagePlaysOnWithTheProgressOnThePagesThatSurvive) {
+    // The level and the balance sort before the other settings, onto the first page of rows.
+    const fs::path store = InSaveFolder("settings.db");
+    {
+        engine::StoredChanges rows{{"Level", 12}, {"MoneyAmount", 345.0f}};
+        for (int n = 0; n < 400; ++n) rows[fmt::format("setting {:03}", n)] = std::string(40, 'x');
+        platform::SqliteStorage(session.Options().saveFolder).Commit(rows);
+    }
+    ASSERT_GE(fs::file_size(store), 6 * 4096u);
+    const fs::path whole = InSaveFolder("whole.db");
+    fs::copy_file(store, whole);
+    for (const std::uintmax_t cut : {24576, 16384, 12288}) {
+        SCOPED_TRACE(cut);
+        for (const auto& entry : fs::directory_iterator(session.Options().saveFolder)) {
+            if (entry.path() != whole) fs::remove_all(entry);
+        }
+        fs::copy_file(whole, store);
+        fs::resize_file(store, cut);
+        const int told = TimesLogged("it was cut short");
+        session.Start();
+        ASSERT_TRUE(session.Until(playtest::IsInLevel));
+        EXPECT_EQ(LevelData::Level(), 12);
+        EXPECT_EQ(MoneyData::Coins(), 345);
+        EXPECT_EQ(TimesLogged("it was cut short"), told + 1);
+        session.Quit();
+        EXPECT_EQ(fs::file_size(InSaveFolder("settings.db.damaged-1")), cut);
+    }
 }
 
 class OddAssetsTest : protected testing_support::AssetsCopy, public testing_support::GameTest {
