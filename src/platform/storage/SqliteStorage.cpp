@@ -94,7 +94,7 @@ StoredValue ValueOf(const Statement& row) {
                 std::clamp<sqlite3_int64>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             if (value != stored) {
                 log::Warning("The setting '{}' holds {}, beyond the range of the game's integers, so it reads as {}",
-                             row.Text(0), stored, value);
+                             log::Printable(row.Text(0)), stored, value);
             }
             return value;
         }
