@@ -277,6 +277,17 @@ TEST_F(StorageTest, OnAFullDiskPlayGoesOnAndTheChangesAreWrittenOnceThereIsRoom)
     EXPECT_EQ(Stored(), (StoredValues{{"Level", 5}}));
 }
 
+TEST_F(StorageTest, AMissingSaveFolderIsMadeForThePlayerAlone) {
+    const mode_t mask = umask(022);
+    const fs::path saves = folder.Path() / "missing/saves";
+    SqliteStorage(saves).Commit({{"Level", 4}});
+    umask(mask);
+    EXPECT_EQ(SqliteStorage(saves).Load(), (StoredValues{{"Level", 4}}));
+    for (const fs::path& made : {saves.parent_path(), saves}) {
+        EXPECT_EQ(fmt::format("{:o}", static_cast<int>(fs::status(made).permissions())), "700") << made;
+    }
+}
+
 TEST_F(StorageTest, AFolderThatCannotBeWrittenIsStillRead) {
     Run([](World&) { settings::SetInt("Level", 4); });
     fs::permissions(folder.Path() / "settings.db", fs::perms(0444));

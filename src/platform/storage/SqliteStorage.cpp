@@ -12,6 +12,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 
@@ -218,7 +219,7 @@ SqliteStorage::~SqliteStorage() {
 void SqliteStorage::LockFolder() {
     if (_lock >= 0) return;
     std::error_code ignored;
-    fs::create_directories(_folder, ignored);
+    files::MakeFolders(_folder);
     _lock = Lock(_folder);
     const fs::path holder = Resolved(_file).parent_path();
     if (_lock < 0 || fs::equivalent(holder, _folder, ignored)) return;
