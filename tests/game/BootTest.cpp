@@ -104,6 +104,26 @@ TEST_F(BootTest, WithoutThePopupTheVariantAtHandIsStored) {
     }
 }
 
+TEST_F(BootTest, AVariantFromTheSaveFolderIsWrittenOutAndCutShortInTheLog) {
+    // Lower case already, as the game reads a variant.
+    const std::string variant = "\x1b]0;title\a" + std::string(5000, 'v');
+    const std::string shown = R"(\x1b]0;title\x07)" + std::string(30, 'v') + "...";
+    // Received, and then stored for the next start.
+    SetRemoteConfig(json{{"experiment_variant", variant}}.dump());
+    StartWithoutPopup();
+    EXPECT_EQ(TimesLogged("Got key: '" + shown + "', saved"), 1);
+    session.Quit();
+    session.Start();
+    ASSERT_TRUE(session.Until(playtest::IsInLevel, 0.1f));
+    EXPECT_EQ(TimesLogged("Variant key: '" + shown + "'"), 1);
+    EXPECT_EQ(TimesLogged("Using " + shown + " as variant"), 1);
+    EXPECT_GE(TimesLogged("(original: " + shown + ")"), 1);
+    EXPECT_GE(TimesLogged("Couldn't find version for " + shown + ", retrieving control"), 1);
+    EXPECT_EQ(TimesLogged("\x1b"), 0);
+    EXPECT_EQ(TimesLogged("\a"), 0);
+    EXPECT_EQ(TimesLogged(std::string(31, 'v')), 0);
+}
+
 TEST_F(BootTest, EveryRetryTimesOutAgainUntilTheServiceRecovers) {
     session.Start([] { LocalRemoteConfig::conditions = {.lacksDependencies = true, .fetchSeconds = 9}; });
     LocalRemoteConfig::conditions.fetchFailure = Failure::Throttled;

@@ -1,6 +1,8 @@
 #include <fstream>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "platform/window/SdlDevice.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/EngineTest.h"
@@ -35,6 +37,11 @@ private:
 
 class DataFolderTest : public testing_support::CheckedTest {
 protected:
+    /// As `ls` shows it, in octal.
+    static std::string Mode(const fs::path& folder) {
+        return fmt::format("{:o}", static_cast<int>(fs::status(folder).permissions()));
+    }
+
     playtest::TemporaryFolder home, dataHome;
 };
 
@@ -60,6 +67,30 @@ TEST_F(DataFolderTest, AnUnsetEmptyOrRelativeDataHomeFallsBackOnTheHomeFolder) {
         EXPECT_EQ(TimesLogged("XDG_DATA_HOME") - warnedBefore, warnings) << value.value_or("unset");
     }
     EXPECT_FALSE(fs::exists("rel")) << "a relative data folder was made where the test runs";
+}
+
+TEST_F(DataFolderTest, TheFoldersMadeForTheSavesAreThePlayersAloneAndThoseThereKeepTheirModes) {
+    const mode_t mask = umask(022);
+    fs::create_directory(home.Path() / ".local");
+    fs::permissions(home.Path() / ".local", fs::perms(0755));
+    const fs::path deep = dataHome.Path() / "deep";
+    const struct {
+        std::optional<std::string> dataHome;
+        std::vector<fs::path> made;
+        fs::path kept;
+    } cases[] = {
+        {std::nullopt, {home.Path() / ".local/share", home.Path() / ".local/share/brickhold"}, home.Path() / ".local"},
+        {(deep / "er").string(), {deep, deep / "er", deep / "er/brickhold"}, dataHome.Path()},
+    };
+    const ScopedVariable homeVariable("HOME", home.Path().string());
+    for (const auto& [value, made, kept] : cases) {
+        const ScopedVariable dataHomeVariable("XDG_DATA_HOME", value);
+        const std::string keptMode = Mode(kept);
+        UserDataFolder("brickhold");
+        for (const fs::path& folder : made) EXPECT_EQ(Mode(folder), "700") << folder;
+        EXPECT_EQ(Mode(kept), keptMode) << kept;
+    }
+    umask(mask);
 }
 
 TEST_F(DataFolderTest, NoUsableFolderIsRefusedWithOneLineThatPointsAtTheOption) {

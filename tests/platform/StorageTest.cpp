@@ -105,6 +105,27 @@ TEST_F(StorageTest, ANumberReadsAsItselfWhateverKindSQLiteKeptItAs) {
     for (int n = 0; n < std::ssize(cases); ++n) EXPECT_EQ(raw.Row(key(n)), rows[n]) << cases[n].stored;
 }
 
+TEST_F(StorageTest, AStoredKeyThatTheLogNamesIsWrittenOutAndCutShort) {
+    const std::string escape = "\x1b[2J\a";
+    const std::string huge(5'000'000, 'k');
+    const testing_support::RawStore raw(folder.Path());
+    // Beyond the range of an int as SQLite reads it, and a text that is no number as the game reads it.
+    for (const std::string& key : {escape + "whole", huge + "whole"}) raw.Put(key, "2147483648");
+    for (const std::string& key : {escape + "text", huge + "text"}) raw.Put(key, "'lots'");
+
+    Run([&](World&) {
+        for (const std::string& key : {escape + "text", huge + "text"}) EXPECT_EQ(settings::GetFloat(key, 2), 2);
+    });
+    EXPECT_EQ(TimesLogged(R"(The setting '\x1b[2J\x07whole' holds 2147483648)"), 1);
+    EXPECT_EQ(TimesLogged(R"(The setting '\x1b[2J\x07text' holds the text "lots")"), 1);
+    const std::string cut = std::string(40, 'k') + "...' holds ";
+    EXPECT_EQ(TimesLogged(cut + "2147483648"), 1);
+    EXPECT_EQ(TimesLogged(cut + R"(the text "lots")"), 1);
+    EXPECT_EQ(TimesLogged("\x1b"), 0);
+    EXPECT_EQ(TimesLogged("\a"), 0);
+    EXPECT_EQ(TimesLogged(std::string(41, 'k')), 0);
+}
+
 TEST_F(StorageTest, AProcessKilledWhileCommittingLeavesWholeSteps) {
     for (int attempt = 0; attempt < 25; ++attempt) {
         int started[2];
@@ -260,6 +281,17 @@ TEST_F(StorageTest, OnAFullDiskPlayGoesOnAndTheChangesAreWrittenOnceThereIsRoom)
         EXPECT_EQ(TimesLogged("Saving works again"), 1);
     });
     EXPECT_EQ(Stored(), (StoredValues{{"Level", 5}}));
+}
+
+TEST_F(StorageTest, AMissingSaveFolderIsMadeForThePlayerAlone) {
+    const mode_t mask = umask(022);
+    const fs::path saves = folder.Path() / "missing/saves";
+    SqliteStorage(saves).Commit({{"Level", 4}});
+    umask(mask);
+    EXPECT_EQ(SqliteStorage(saves).Load(), (StoredValues{{"Level", 4}}));
+    for (const fs::path& made : {saves.parent_path(), saves}) {
+        EXPECT_EQ(fmt::format("{:o}", static_cast<int>(fs::status(made).permissions())), "700") << made;
+    }
 }
 
 TEST_F(StorageTest, AFolderThatCannotBeWrittenIsStillRead) {

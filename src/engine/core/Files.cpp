@@ -97,4 +97,18 @@ void Append(const std::filesystem::path& path, std::string_view text) {
     }
 }
 
+std::error_code MakeFolders(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return {};
+    const std::filesystem::path above = path.parent_path();
+    if (!above.empty() && above != path) {
+        if (const std::error_code failed = MakeFolders(above)) return failed;
+    }
+    if (mkdir(path.c_str(), 0700) == 0) return {};
+    const int reason = errno;
+    // Another process may have made it meanwhile.
+    if (reason == EEXIST && std::filesystem::is_directory(path, error)) return {};
+    return {reason == EEXIST ? ENOTDIR : reason, std::generic_category()};
+}
+
 }  // namespace engine::files

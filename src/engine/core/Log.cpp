@@ -1,5 +1,8 @@
 #include "engine/core/Log.h"
 
+#include <cctype>
+
+#include <fmt/format.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
@@ -35,6 +38,20 @@ void SetThreshold(Level level) {
 
 void SetObserver(std::function<void(Level, std::string_view)> newObserver) {
     observer = std::move(newObserver);
+}
+
+std::string Printable(std::string_view text) {
+    constexpr std::size_t Shown = 40;
+    std::string shown;
+    for (const char c : text.substr(0, Shown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::iscntrl(byte))
+            shown += fmt::format("\\x{:02x}", byte);
+        else
+            shown += c;
+    }
+    if (text.size() > Shown) shown += "...";
+    return shown;
 }
 
 }  // namespace engine::log

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -16,6 +17,11 @@ void WriteFormatted(Level level, fmt::string_view format, fmt::format_args argum
 void SetThreshold(Level level);
 /// Lets a test read the log. An empty function removes the observer.
 void SetObserver(std::function<void(Level, std::string_view)> observer);
+
+/// A text from outside the game, such as a stored key or value, as a line may name it: its control characters written
+/// out, so that none reaches the terminal, and cut short with "..." after 40 bytes, so that a long one makes no long
+/// line.
+std::string Printable(std::string_view text);
 
 template <class... Args>
 void Message(fmt::format_string<Args...> format, Args&&... args) {

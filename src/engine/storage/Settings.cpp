@@ -1,6 +1,5 @@
 #include "engine/storage/Settings.h"
 
-#include <cctype>
 #include <charconv>
 #include <utility>
 
@@ -56,14 +55,7 @@ std::string Describe(const StoredValue& value) {
     return std::visit(
         [](const auto& content) {
             if constexpr (std::is_same_v<std::decay_t<decltype(content)>, std::string>) {
-                constexpr std::size_t Shown = 40;
-                // A control character would reach the terminal that shows the log.
-                std::string shown;
-                for (const char c : std::string_view(content).substr(0, Shown))
-                    shown += std::iscntrl(static_cast<unsigned char>(c))
-                                 ? fmt::format("\\x{:02x}", static_cast<unsigned char>(c))
-                                 : std::string(1, c);
-                return fmt::format("the text \"{}{}\"", shown, content.size() > Shown ? "..." : "");
+                return fmt::format("the text \"{}\"", log::Printable(content));
             } else {
                 return fmt::format("{}", content);
             }
@@ -76,10 +68,10 @@ template <class T>
 void ReportOnce(std::string_view key, const StoredValue& value, T result, bool isDefault) {
     if (!World::FirstTime(fmt::format("the stored value of '{}'", key))) return;
     if (isDefault) {
-        log::Warning("The setting '{}' holds {}, which is no finite number, so it reads as its default {}", key,
-                     Describe(value), result);
+        log::Warning("The setting '{}' holds {}, which is no finite number, so it reads as its default {}",
+                     log::Printable(key), Describe(value), result);
     } else {
-        log::Warning("The setting '{}' holds {}, which reads as {}", key, Describe(value), result);
+        log::Warning("The setting '{}' holds {}, which reads as {}", log::Printable(key), Describe(value), result);
     }
 }
 

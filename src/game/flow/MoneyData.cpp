@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/StaticReset.h"
 #include "engine/math/Math.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Settings.h"
@@ -11,11 +12,26 @@
 #include "services/Prelude.h"
 
 namespace game {
-float MoneyData::Amount() {
+namespace {
+
+/// Whether play has set the balance since the game started.
+bool setInPlay = false;
+const StaticReset reset(setInPlay);
+
+}  // namespace
+
+float MoneyData::Stored() {
     return settings::GetFloat("MoneyAmount", 200);
 }
 
+float MoneyData::Amount() {
+    // Play never spends below nothing, so a negative balance at the start can only come from a damaged store. Play
+    // starts from nothing, and the row stays as it is until the balance next changes.
+    return setInPlay ? Stored() : std::max(Stored(), 0.0f);
+}
+
 void MoneyData::SetAmount(float value) {
+    setInPlay = true;
     settings::SetFloat("MoneyAmount", value);
 }
 
@@ -28,8 +44,7 @@ int MoneyData::RoundedCoins() {
 }
 
 int MoneyData::Held(int coins) {
-    const float amount = Amount();
-    // Play never spends below nothing, so a negative balance can only come from a damaged store.
+    const float amount = Stored();
     const int held = std::max(coins, 0);
     // Said once, as the balance is read for every change on screen.
     if ((held != coins || std::abs(static_cast<double>(amount) - coins) >= 1) &&

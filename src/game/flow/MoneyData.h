@@ -7,6 +7,7 @@ namespace game {
 /// The stored coin balance. Every operation but `SetAmount` fires `OnMonayChange`.
 class MoneyData {
 public:
+    /// The balance in play: a negative stored one counts as nothing until play sets another.
     static float Amount();
     static void SetAmount(float value);
     /// The balance in whole coins, as it is shown and kept with a level: the fraction dropped, and held within 0 and
@@ -25,6 +26,8 @@ public:
     static void GetCoins() { Set(100000); }
 
 private:
+    /// The balance as the store holds it.
+    static float Stored();
     /// `coins`, a whole form of the balance, held at 0 or above and said once when it is not the balance.
     static int Held(int coins);
 };

@@ -33,17 +33,6 @@ fs::path Beside(const fs::path& file, std::string_view ending) {
     return fs::path(file.string() + std::string(ending));
 }
 
-/// A control character in a name from the store would reach the terminal that shows the log.
-std::string Shown(std::string_view text) {
-    constexpr std::size_t Longest = 40;
-    std::string shown;
-    for (const char c : text.substr(0, Longest)) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown += std::iscntrl(byte) ? fmt::format("\\x{:02x}", byte) : std::string(1, c);
-    }
-    return text.size() > Longest ? shown + "..." : shown;
-}
-
 /// SQLite keeps integers of 64 bits and doubles, the settings ints and floats: beyond their range a number gives the
 /// nearer end of it. An infinity stays one, for the settings to refuse when it is read.
 StoredValue ValueOf(const std::string& key, const StoredCell& cell) {
@@ -52,7 +41,7 @@ StoredValue ValueOf(const std::string& key, const StoredCell& cell) {
             std::clamp<std::int64_t>(*stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         if (value != *stored) {
             log::Warning("The setting '{}' holds {}, beyond the range of the game's integers, so it reads as {}",
-                         Shown(key), *stored, value);
+                         log::Printable(key), *stored, value);
         }
         return value;
     }
@@ -135,8 +124,8 @@ std::optional<std::string> ShapeFault(sqlite3& database) {
     std::string others;
     for (Statement schema(database, "SELECT type, name, sql FROM sqlite_schema"); schema.Step();) {
         if (schema.Text(0) == "table" && schema.Text(1) == "settings" && schema.Text(2) == SettingsTable) continue;
-        others +=
-            fmt::format("{}the {} '{}'", others.empty() ? "" : ", ", Shown(schema.Text(0)), Shown(schema.Text(1)));
+        others += fmt::format("{}the {} '{}'", others.empty() ? "" : ", ", log::Printable(schema.Text(0)),
+                              log::Printable(schema.Text(1)));
     }
     if (others.empty()) return std::nullopt;
     return fmt::format("it is not the one table that the game makes: it holds {}", others);
@@ -235,7 +224,7 @@ SqliteStorage::~SqliteStorage() {
 void SqliteStorage::LockFolder() {
     if (_lock >= 0) return;
     std::error_code ignored;
-    fs::create_directories(_folder, ignored);
+    files::MakeFolders(_folder);
     _lock = Lock(_folder);
     const fs::path holder = Resolved(_file).parent_path();
     if (_lock < 0 || fs::equivalent(holder, _folder, ignored)) return;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace platform {
@@ -53,9 +54,7 @@ void SdlDevice::Vibrate(float strength, float seconds) {
 
 std::filesystem::path UserDataFolder(const std::string& application) {
     const std::filesystem::path folder = DataHome() / application;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
+    if (const std::error_code error = engine::files::MakeFolders(folder)) {
         throw std::runtime_error(
             fmt::format("cannot make the save folder {} ({}); try --save-dir", folder.string(), error.message()));
     }

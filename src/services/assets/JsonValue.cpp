@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 
 namespace services {
 
@@ -26,7 +27,7 @@ Json ParseWithoutRepeats(std::string_view text, const std::string& file) {
         if (event == Json::parse_event_t::object_start) openObjects.emplace_back();
         if (event == Json::parse_event_t::object_end) openObjects.pop_back();
         if (event == Json::parse_event_t::key && !openObjects.back().insert(parsed.get<std::string>()).second) {
-            throw AssetError(file, parsed.get<std::string>(), "is given twice");
+            throw AssetError(file, log::Printable(parsed.get<std::string>()), "is given twice");
         }
         return true;
     });
@@ -61,7 +62,8 @@ const Json& JsonValue::Fields() const {
 }
 
 std::string JsonValue::PathOf(std::string_view key) const {
-    return _path.empty() ? std::string(key) : fmt::format("{}.{}", _path, key);
+    // A key of a stored record may be anything that a hand put there.
+    return _path.empty() ? log::Printable(key) : fmt::format("{}.{}", _path, log::Printable(key));
 }
 
 JsonValue JsonValue::operator[](std::string_view key) const {
@@ -121,7 +123,8 @@ float JsonValue::Positive() const {
 int JsonValue::OneOf(std::span<const std::string_view> names) const {
     const auto name = As<std::string>();
     const auto found = std::ranges::find(names, name);
-    if (found == names.end()) Fail(fmt::format("\"{}\" is not one of {}", name, fmt::join(names, ", ")));
+    if (found == names.end())
+        Fail(fmt::format("\"{}\" is not one of {}", log::Printable(name), fmt::join(names, ", ")));
     return static_cast<int>(found - names.begin());
 }
 

@@ -28,16 +28,16 @@ std::string FirebaseInitializationWaiter::GetSavedVersion() const {
     const ManualVersion version = ManualTestSwitcher::GetVersion(variant);
     log::Message("Saved version {}", NameOf(version));
     const std::string& scene = version == ManualVersion::B ? BVersion : ControlVersion;
-    log::Message("Loading {}, from {} (original: {})", scene, NameOf(version), variant);
+    log::Message("Loading {}, from {} (original: {})", scene, NameOf(version), log::Printable(variant));
     return scene;
 }
 
 void FirebaseInitializationWaiter::Start() {
     const bool stored = settings::Has(VariantKey());
     log::Message("not inited firebase ever: {}", ConfigText(!stored));
-    log::Message("Variant key: '{}'", settings::GetString(VariantKey(), "not inited'"));
+    log::Message("Variant key: '{}'", log::Printable(settings::GetString(VariantKey(), "not inited'")));
     if (stored) {
-        log::Message("Using {} as variant", settings::GetString(VariantKey(), "control"));
+        log::Message("Using {} as variant", log::Printable(settings::GetString(VariantKey(), "control")));
         FirebaseManager::Instance->UseVariant();
         scenes::Load(GetSavedVersion());
         return;
@@ -91,9 +91,9 @@ void FirebaseInitializationWaiter::StoreReceivedVariant() {
     const std::string variant = FirebaseManager::Instance->GetString("experiment_variant", "control");
     if (variant.size() > 3) {
         DataSaver::Save(VariantKey(), variant);
-        log::Message("Got key: '{}', saved", variant);
+        log::Message("Got key: '{}', saved", log::Printable(variant));
     } else {
-        log::Error("Couldn't get variant: '{}', returning to usual", variant);
+        log::Error("Couldn't get variant: '{}', returning to usual", log::Printable(variant));
         SetVersionToControl();
     }
 }

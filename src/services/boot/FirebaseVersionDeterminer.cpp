@@ -22,7 +22,7 @@ bool IsComplete(const std::string& name, const std::string& variant) {
     log::Message(
         "Couldn't get experiment name or variant. AbCohort will not be set to PelkoAnalytics. name: '{}', variant: "
         "'{}'",
-        name, variant);
+        log::Printable(name), log::Printable(variant));
     return false;
 }
 
@@ -36,7 +36,7 @@ std::string FirebaseVersionDeterminer::GetVersionText(ManualVersion version) {
 
 void FirebaseVersionDeterminer::SendPelkoAbCohortEvent(const std::string& name, const std::string& cohort) {
     if (isAbCohortSent || !IsComplete(name, cohort)) return;
-    log::Message("Adding ab_cohort with {}: {}", name, cohort);
+    log::Message("Adding ab_cohort with {}: {}", log::Printable(name), log::Printable(cohort));
     PelkoAnalytics::AbCohort(name, cohort);
     isAbCohortSent = true;
 }

@@ -19,7 +19,7 @@ ManualVersion ManualTestSwitcher::GetVersion(std::string_view variantKey) {
     for (std::size_t i = 0; i < Prefixes.size(); ++i) {
         if (variantKey.starts_with(Prefixes[i])) return static_cast<ManualVersion>(i);
     }
-    log::Error("Couldn't find version for {}, retrieving control", variantKey);
+    log::Error("Couldn't find version for {}, retrieving control", log::Printable(variantKey));
     return ManualVersion::Control;
 }
 

@@ -1,5 +1,7 @@
 #include "services/remote/FirebaseManager.h"
 
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "services/bridge/EventsProxy.h"
@@ -99,7 +101,8 @@ void FirebaseManager::FetchComplete(IRemoteConfig::TaskResult result) {
 
 void FirebaseManager::ConfigUpdated(const IRemoteConfig::ConfigUpdate& update) {
     if (update.error) return log::Message("Error occurred while listening: {}", *update.error);
-    log::Message("Auto-fetch has received a new config. Updated keys: {}", fmt::join(update.updatedKeys, ", "));
+    log::Message("Auto-fetch has received a new config. Updated keys: {}",
+                 fmt::join(update.updatedKeys | std::views::transform(log::Printable), ", "));
     Activate(false);
 }
 

@@ -93,11 +93,11 @@ std::vector<std::string> FirebaseManager::GetKeys() const {
 }
 
 void FirebaseManager::LogAllKeys() const {
-    for (const std::string& key : GetKeys()) log::Message("Key: {}", key);
+    for (const std::string& key : GetKeys()) log::Message("Key: {}", log::Printable(key));
 }
 
 void FirebaseManager::LogFirebaseVariant() const {
-    log::Message("Variant: {}", GetString("experiment_variant", "control"));
+    log::Message("Variant: {}", log::Printable(GetString("experiment_variant", "control")));
 }
 
 void FirebaseManager::EnableManualMode(std::string testName) {

@@ -157,5 +157,38 @@ TEST_F(StoredProgressTest, ABalanceOutOfRangeIsHeldWithinItAndOneThatIsNoNumberR
     EXPECT_EQ(raw.Row("MoneyAmount"), fmt::format("real {}.0", coins));
 }
 
+TEST_F(StoredProgressTest, PlayStartsANegativeStoredBalanceFromNothingAndTheFirstCoinsEarnedCountInFull) {
+    constexpr int Reward = 150;
+    design.WinCoinsAmount = Reward;
+    design.WaveInfos.resize(1);
+    for (const char* stored : {"-5", "-3e9"}) {
+        SCOPED_TRACE(stored);
+        Put("MoneyAmount", stored);
+        raw.Delete("previous_game");
+        raw.Put("Level", std::to_string(Level));
+        StartOnStore();
+        EXPECT_EQ(MoneyData::Amount(), 0);
+        EXPECT_TRUE(MoneyData::IsEnough(0));
+        EXPECT_FALSE(MoneyData::IsEnough(1));
+
+        // The one wave's enemies are struck down as they come, and the win pays the first coins of the run.
+        Play("drag slot:2 cell:1,1\nwait 1.5");
+        StartBattle();
+        ASSERT_TRUE(session.Until(
+            [&] {
+                for (const Ref<Enemy>& enemy : std::vector(EnemySpawner::enemies)) {
+                    if (enemy) enemy->GetDamage(1e6f, BulletType::usual, false);
+                }
+                return playtest::Phase() == "won";
+            },
+            60));
+        Play("until panels has WinPanel within 5\nwait 1");
+        EXPECT_EQ(MoneyData::Amount(), Reward);
+        EXPECT_EQ(ShownBalance(), std::to_string(Reward));
+        session.Quit();
+        EXPECT_EQ(raw.Row("MoneyAmount"), fmt::format("real {}.0", Reward));
+    }
+}
+
 }  // namespace
 }  // namespace game
