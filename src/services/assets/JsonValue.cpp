@@ -1,7 +1,6 @@
 #include "services/assets/JsonValue.h"
 
 #include <limits>
-#include <set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -19,17 +18,73 @@ struct JsonValue::Document {
 
 namespace {
 
-/// The library would keep the last of two equal keys without a word.
-Json ParseWithoutRepeats(std::string_view text, const std::string& file) {
-    std::vector<std::set<std::string>> openObjects;
-    return Json::parse(text, [&](int, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::object_start) openObjects.emplace_back();
-        if (event == Json::parse_event_t::object_end) openObjects.pop_back();
-        if (event == Json::parse_event_t::key && !openObjects.back().insert(parsed.get<std::string>()).second) {
-            throw AssetError(file, parsed.get<std::string>(), "is given twice");
-        }
+/// Builds the document as the library's own reader does, and refuses a key that its object already has, where the
+/// library would keep the last of two without a word. A key costs one look-up in its own object, so that a record of
+/// a hundred thousand figures reads in linear time; the library's filtering reader scans a whole list again each time
+/// that an object in it ends.
+class WithoutRepeats {
+public:
+    explicit WithoutRepeats(const std::string& file) : _file(file) {}
+
+    Json Take() { return std::move(_root); }
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool key(Json::string_t& key) {
+        const auto [field, isNew] = _open.back()->get_ref<Json::object_t&>().try_emplace(std::move(key));
+        if (!isNew) throw AssetError(_file, field->first, "is given twice");
+        _field = &field->second;
         return true;
-    });
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_array() { return Close(); }
+
+    /// Thrown as the library's own reader throws it, with the line and column.
+    template <class Error>
+    bool parse_error(std::size_t, const std::string&, const Error& error) {
+        throw error;
+    }
+
+private:
+    /// Where the value goes: the whole document, the end of the open list, or the field of the last key.
+    Json& Place(Json value) {
+        if (_open.empty()) return _root = std::move(value);
+        if (_open.back()->is_array()) return _open.back()->emplace_back(std::move(value));
+        return *_field = std::move(value);
+    }
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json container) {
+        _open.push_back(&Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    const std::string& _file;
+    Json _root;
+    /// The objects and lists that have begun and not yet ended, outermost first. Only the last may grow, so the
+    /// pointers into the ones around it stay good.
+    std::vector<Json*> _open;
+    Json* _field = nullptr;
+};
+
+Json ParseWithoutRepeats(std::string_view text, const std::string& file) {
+    WithoutRepeats document(file);
+    Json::sax_parse(text, &document);
+    return document.Take();
 }
 
 }  // namespace
@@ -60,17 +115,19 @@ const Json& JsonValue::Fields() const {
     return *_value;
 }
 
+// Paths are joined by hand: a long record has millions of them.
 std::string JsonValue::PathOf(std::string_view key) const {
-    return _path.empty() ? std::string(key) : fmt::format("{}.{}", _path, key);
+    return _path.empty() ? std::string(key) : (_path + '.').append(key);
 }
 
 JsonValue JsonValue::operator[](std::string_view key) const {
-    if (!Has(key)) throw AssetError(_document->file, PathOf(key), "is missing");
-    return {_document, _value->at(std::string(key)), PathOf(key)};
+    const auto field = Fields().find(key);
+    if (field == _value->end()) throw AssetError(_document->file, PathOf(key), "is missing");
+    return {_document, *field, PathOf(key)};
 }
 
 bool JsonValue::Has(std::string_view key) const {
-    return Fields().contains(std::string(key));
+    return Fields().contains(key);
 }
 
 std::vector<std::string> JsonValue::Keys() const {
@@ -90,7 +147,10 @@ void JsonValue::AllowOnly(std::initializer_list<std::string_view> keys) const {
 std::vector<JsonValue> JsonValue::Items() const {
     if (!_value->is_array()) Fail("expected a list");
     std::vector<JsonValue> items;
-    for (const Json& item : *_value) items.push_back({_document, item, fmt::format("{}[{}]", _path, items.size())});
+    items.reserve(_value->size());
+    for (const Json& item : *_value) {
+        items.push_back({_document, item, _path + '[' + std::to_string(items.size()) + ']'});
+    }
     return items;
 }
 
