@@ -106,5 +106,29 @@ TEST(JsonValue, EachKindOfValueReadsAsWritten) {
     EXPECT_EQ(JsonValue::Parse(" 7 ", "f.json").As<int>(), 7);
 }
 
+TEST(JsonValue, AFaultNamesThePathOfItsValueAtAnyDepth) {
+    const JsonValue file = JsonValue::Parse(R"({"a": [{"b": 1}, {"c": {}, "b": [[], true]}], "d": 2})", "f.json");
+    const JsonValue inner = file["a"].Items().at(1);
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { inner["b"].Items(2)[1].As<int>(); }, "f.json: a[1].b[1]: expected a whole number"},
+        {[&] { inner["c"]["e"]; }, "f.json: a[1].c.e: is missing"},
+        {[&] { inner.AllowOnly({"b"}); }, "f.json: a[1].c: unknown field; expected one of b"},
+        {[&] { file["d"].Items(); }, "f.json: d: expected a list"},
+        {[&] { file.Items(); }, "f.json: expected a list"},
+    };
+    for (const auto& [read, fault] : cases) {
+        EXPECT_THAT(read, testing::ThrowsMessage<AssetError>(testing::StrEq(fault)));
+    }
+
+    // Deeper than the stack would allow a search that calls itself.
+    constexpr int Depth = 200'000;
+    JsonValue deepest = JsonValue::Parse(std::string(Depth, '[') + "true" + std::string(Depth, ']'), "f.json");
+    for (int i = 0; i < Depth; ++i) deepest = deepest.Items(1)[0];
+    std::string path;
+    for (int i = 0; i < Depth; ++i) path += "[0]";
+    EXPECT_THAT([&] { deepest.As<int>(); },
+                testing::ThrowsMessage<AssetError>(testing::StrEq("f.json: " + path + ": expected a whole number")));
+}
+
 }  // namespace
 }  // namespace services

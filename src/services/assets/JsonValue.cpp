@@ -87,10 +87,48 @@ Json ParseWithoutRepeats(std::string_view text, const std::string& file) {
     return document.Take();
 }
 
+/// Where `target` lies in `root`. A path is looked for only for a fault: one made for every value took most of the
+/// time of reading a long record. The search keeps its own stack, as a damaged text may nest deeper than calls can.
+std::string PathIn(const Json& root, const Json* target) {
+    struct Open {
+        const Json* container;
+        Json::const_iterator item;
+    };
+    std::vector<Open> open;
+    const auto path = [&] {
+        std::string text;
+        for (const Open& step : open) {
+            if (step.container->is_array()) {
+                text += '[' + std::to_string(step.item - step.container->begin()) + ']';
+            } else {
+                if (!text.empty()) text += '.';
+                text += step.item.key();
+            }
+        }
+        return text;
+    };
+    if (&root == target || !root.is_structured()) return "";
+    open.push_back({&root, root.begin()});
+    while (!open.empty()) {
+        Open& last = open.back();
+        if (last.item == last.container->end()) {
+            open.pop_back();
+            if (!open.empty()) ++open.back().item;
+        } else if (&*last.item == target) {
+            return path();
+        } else if (last.item->is_structured()) {
+            open.push_back({&*last.item, last.item->begin()});
+        } else {
+            ++last.item;
+        }
+    }
+    throw std::logic_error("A value lies outside its own document");
+}
+
 }  // namespace
 
-JsonValue::JsonValue(std::shared_ptr<const Document> document, const Json& value, std::string path)
-    : _document(std::move(document)), _value(&value), _path(std::move(path)) {}
+JsonValue::JsonValue(std::shared_ptr<const Document> document, const Json& value)
+    : _document(std::move(document)), _value(&value) {}
 
 JsonValue JsonValue::Load(const std::string& asset) {
     return Parse(assets::Read(asset), asset);
@@ -99,7 +137,7 @@ JsonValue JsonValue::Load(const std::string& asset) {
 JsonValue JsonValue::Parse(std::string_view text, const std::string& file) {
     try {
         const auto document = std::make_shared<const Document>(Document{file, ParseWithoutRepeats(text, file)});
-        return {document, document->root, ""};
+        return {document, document->root};
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         throw AssetError(file, "", std::string(message.substr(message.find("] ") + 2)));
@@ -107,7 +145,7 @@ JsonValue JsonValue::Parse(std::string_view text, const std::string& file) {
 }
 
 void JsonValue::Fail(std::string_view reason) const {
-    throw AssetError(_document->file, _path, std::string(reason));
+    throw AssetError(_document->file, Path(), std::string(reason));
 }
 
 const Json& JsonValue::Fields() const {
@@ -115,15 +153,19 @@ const Json& JsonValue::Fields() const {
     return *_value;
 }
 
-// Paths are joined by hand: a long record has millions of them.
+std::string JsonValue::Path() const {
+    return PathIn(_document->root, _value);
+}
+
 std::string JsonValue::PathOf(std::string_view key) const {
-    return _path.empty() ? std::string(key) : (_path + '.').append(key);
+    const std::string path = Path();
+    return path.empty() ? std::string(key) : fmt::format("{}.{}", path, key);
 }
 
 JsonValue JsonValue::operator[](std::string_view key) const {
     const auto field = Fields().find(key);
     if (field == _value->end()) throw AssetError(_document->file, PathOf(key), "is missing");
-    return {_document, *field, PathOf(key)};
+    return {_document, *field};
 }
 
 bool JsonValue::Has(std::string_view key) const {
@@ -148,9 +190,7 @@ std::vector<JsonValue> JsonValue::Items() const {
     if (!_value->is_array()) Fail("expected a list");
     std::vector<JsonValue> items;
     items.reserve(_value->size());
-    for (const Json& item : *_value) {
-        items.push_back({_document, item, _path + '[' + std::to_string(items.size()) + ']'});
-    }
+    for (const Json& item : *_value) items.push_back({_document, item});
     return items;
 }
 
