@@ -1,7 +1,6 @@
 #include "services/assets/JsonValue.h"
 
 #include <limits>
-#include <set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -20,23 +19,117 @@ struct JsonValue::Document {
 
 namespace {
 
-/// The library would keep the last of two equal keys without a word.
-Json ParseWithoutRepeats(std::string_view text, const std::string& file) {
-    std::vector<std::set<std::string>> openObjects;
-    return Json::parse(text, [&](int, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::object_start) openObjects.emplace_back();
-        if (event == Json::parse_event_t::object_end) openObjects.pop_back();
-        if (event == Json::parse_event_t::key && !openObjects.back().insert(parsed.get<std::string>()).second) {
-            throw AssetError(file, log::Printable(parsed.get<std::string>()), "is given twice");
-        }
+/// Builds the document as the library's own reader does, and refuses a key that its object already has, where the
+/// library would keep the last of two without a word. A key costs one look-up in its own object, so that a record of
+/// a hundred thousand figures reads in linear time; the library's filtering reader scans a whole list again each time
+/// that an object in it ends.
+class WithoutRepeats {
+public:
+    explicit WithoutRepeats(const std::string& file) : _file(file) {}
+
+    Json Take() { return std::move(_root); }
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool key(Json::string_t& key) {
+        const auto [field, isNew] = _open.back()->get_ref<Json::object_t&>().try_emplace(std::move(key));
+        if (!isNew) throw AssetError(_file, log::Printable(field->first), "is given twice");
+        _field = &field->second;
         return true;
-    });
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_array() { return Close(); }
+
+    /// Thrown as the library's own reader throws it, with the line and column.
+    template <class Error>
+    bool parse_error(std::size_t, const std::string&, const Error& error) {
+        throw error;
+    }
+
+private:
+    /// Where the value goes: the whole document, the end of the open list, or the field of the last key.
+    Json& Place(Json value) {
+        if (_open.empty()) return _root = std::move(value);
+        if (_open.back()->is_array()) return _open.back()->emplace_back(std::move(value));
+        return *_field = std::move(value);
+    }
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json container) {
+        _open.push_back(&Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    const std::string& _file;
+    Json _root;
+    /// The objects and lists that have begun and not yet ended, outermost first. Only the last may grow, so the
+    /// pointers into the ones around it stay good.
+    std::vector<Json*> _open;
+    Json* _field = nullptr;
+};
+
+Json ParseWithoutRepeats(std::string_view text, const std::string& file) {
+    WithoutRepeats document(file);
+    Json::sax_parse(text, &document);
+    return document.Take();
+}
+
+/// Where `target` lies in `root`. A path is looked for only for a fault: one made for every value took most of the
+/// time of reading a long record. The search keeps its own stack, as a damaged text may nest deeper than calls can.
+std::string PathIn(const Json& root, const Json* target) {
+    struct Open {
+        const Json* container;
+        Json::const_iterator item;
+    };
+    std::vector<Open> open;
+    const auto path = [&] {
+        std::string text;
+        for (const Open& step : open) {
+            if (step.container->is_array()) {
+                text += '[' + std::to_string(step.item - step.container->begin()) + ']';
+            } else {
+                if (!text.empty()) text += '.';
+                text += log::Printable(step.item.key());
+            }
+        }
+        return text;
+    };
+    if (&root == target || !root.is_structured()) return "";
+    open.push_back({&root, root.begin()});
+    while (!open.empty()) {
+        Open& last = open.back();
+        if (last.item == last.container->end()) {
+            open.pop_back();
+            if (!open.empty()) ++open.back().item;
+        } else if (&*last.item == target) {
+            return path();
+        } else if (last.item->is_structured()) {
+            open.push_back({&*last.item, last.item->begin()});
+        } else {
+            ++last.item;
+        }
+    }
+    throw std::logic_error("A value lies outside its own document");
 }
 
 }  // namespace
 
-JsonValue::JsonValue(std::shared_ptr<const Document> document, const Json& value, std::string path)
-    : _document(std::move(document)), _value(&value), _path(std::move(path)) {}
+JsonValue::JsonValue(std::shared_ptr<const Document> document, const Json& value)
+    : _document(std::move(document)), _value(&value) {}
 
 JsonValue JsonValue::Load(const std::string& asset) {
     return Parse(assets::Read(asset), asset);
@@ -45,7 +138,7 @@ JsonValue JsonValue::Load(const std::string& asset) {
 JsonValue JsonValue::Parse(std::string_view text, const std::string& file) {
     try {
         const auto document = std::make_shared<const Document>(Document{file, ParseWithoutRepeats(text, file)});
-        return {document, document->root, ""};
+        return {document, document->root};
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         throw AssetError(file, "", std::string(message.substr(message.find("] ") + 2)));
@@ -53,7 +146,7 @@ JsonValue JsonValue::Parse(std::string_view text, const std::string& file) {
 }
 
 void JsonValue::Fail(std::string_view reason) const {
-    throw AssetError(_document->file, _path, std::string(reason));
+    throw AssetError(_document->file, Path(), std::string(reason));
 }
 
 const Json& JsonValue::Fields() const {
@@ -61,18 +154,24 @@ const Json& JsonValue::Fields() const {
     return *_value;
 }
 
+std::string JsonValue::Path() const {
+    return PathIn(_document->root, _value);
+}
+
 std::string JsonValue::PathOf(std::string_view key) const {
+    const std::string path = Path();
     // A key of a stored record may be anything that a hand put there.
-    return _path.empty() ? log::Printable(key) : fmt::format("{}.{}", _path, log::Printable(key));
+    return path.empty() ? log::Printable(key) : fmt::format("{}.{}", path, log::Printable(key));
 }
 
 JsonValue JsonValue::operator[](std::string_view key) const {
-    if (!Has(key)) throw AssetError(_document->file, PathOf(key), "is missing");
-    return {_document, _value->at(std::string(key)), PathOf(key)};
+    const auto field = Fields().find(key);
+    if (field == _value->end()) throw AssetError(_document->file, PathOf(key), "is missing");
+    return {_document, *field};
 }
 
 bool JsonValue::Has(std::string_view key) const {
-    return Fields().contains(std::string(key));
+    return Fields().contains(key);
 }
 
 std::vector<std::string> JsonValue::Keys() const {
@@ -92,7 +191,8 @@ void JsonValue::AllowOnly(std::initializer_list<std::string_view> keys) const {
 std::vector<JsonValue> JsonValue::Items() const {
     if (!_value->is_array()) Fail("expected a list");
     std::vector<JsonValue> items;
-    for (const Json& item : *_value) items.push_back({_document, item, fmt::format("{}[{}]", _path, items.size())});
+    items.reserve(_value->size());
+    for (const Json& item : *_value) items.push_back({_document, item});
     return items;
 }
 

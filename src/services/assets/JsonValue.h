@@ -70,8 +70,10 @@ public:
 private:
     struct Document;
 
-    JsonValue(std::shared_ptr<const Document> document, const nlohmann::json& value, std::string path);
+    JsonValue(std::shared_ptr<const Document> document, const nlohmann::json& value);
     const nlohmann::json& Fields() const;
+    /// Such as "WaveInfos[0].entrances", or empty for the whole file.
+    std::string Path() const;
     std::string PathOf(std::string_view key) const;
 
     void Get(bool& value) const;
@@ -94,7 +96,6 @@ private:
 
     std::shared_ptr<const Document> _document;
     const nlohmann::json* _value;
-    std::string _path;
 };
 
 }  // namespace services

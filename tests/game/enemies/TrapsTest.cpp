@@ -119,43 +119,61 @@ TEST_F(Traps, AnEnemyCannonCaughtMidSwingByAReviveLaunchesNothing) {
     EXPECT_FALSE(session.Until([] { return !Launched().empty(); }, 5));
 }
 
-TEST_F(Traps, AnEnemyLaunchedDuringAFreezeStandsAndThawsWithTheOthers) {
-    session.Set("BoosterTutorials", 9);
-    Load(Lane(2, 2, {EnemyCannonAt({4, 6}, {{EnemyType::Soldier0, 1}})}), FreezeLevel);
-    Spawner().StartWave();
-    ASSERT_TRUE(session.Until([] { return Spawner().hasEnemyCannonOnPath; }));
-    Play("tap Freeze");
-    ASSERT_TRUE(session.Until([] { return !Launched().empty(); }));
-    const Ref<Enemy> launched = Launched()[0];
-    const Ref<Enemy> walker = EnemySpawner::enemies.at(0);
+TEST_F(Traps, AnEnemyThatComesDuringAFreezeStandsAndThawsWithTheOthers) {
+    struct Arrival {
+        const char* name;
+        LevelInfo level;
+        /// Plays up to the moment of the freeze.
+        std::function<bool()> approach;
+        /// Brings the newcomer in, and names it in `watched` with any that were there before it.
+        std::function<bool()> arrive;
+    };
+    Ref<Enemy> original;
+    std::vector<Ref<Enemy>> watched;
+    const Arrival arrivals[] = {
+        {"launched by an enemy cannon", Lane(2, 2, {EnemyCannonAt({4, 6}, {{EnemyType::Soldier0, 1}})}),
+         [&] {
+             Spawner().StartWave();
+             return session.Until([] { return Spawner().hasEnemyCannonOnPath; });
+         },
+         [&] {
+             if (!session.Until([] { return !Launched().empty(); })) return false;
+             watched = {Launched()[0], EnemySpawner::enemies.at(0)};
+             return true;
+         }},
+        {"copied by a gate", Lane(1, 2, {Cell(CellType::Gate, {3, 6}, 2)}),
+         [&] {
+             original = FirstEnemy();
+             return true;
+         },
+         [&] {
+             // A gate that comes over a frozen enemy copies it, as one that it walks into does.
+             original->_agent->Warp(Utils::PathToWorldPoint({3, 6}));
+             if (!session.Until([] { return EnemySpawner::enemies.size() == 2; })) return false;
+             watched = {EnemySpawner::enemies.at(1)};
+             return true;
+         }},
+    };
     // World units that each has gone in a second of the game clock.
     const auto paces = [&] {
-        const std::array from{launched->Position(), walker->Position()};
+        std::vector<Vec3> from;
+        for (const Ref<Enemy>& enemy : watched) from.push_back(enemy->Position());
         session.Wait(1);
-        return std::array{Distance(from[0], launched->Position()), Distance(from[1], walker->Position())};
+        std::vector<float> distances;
+        for (std::size_t i = 0; i < watched.size(); ++i) distances.push_back(Distance(from[i], watched[i]->Position()));
+        return distances;
     };
-    EXPECT_EQ(paces(), (std::array{0.0f, 0.0f}));
-    ASSERT_TRUE(session.Until([] { return !BoostersManager::IsFreezeBoost(); }, 12));
-    for (const float pace : paces()) EXPECT_GT(pace, 1);
-}
-
-TEST_F(Traps, AGateCopyMadeDuringAFreezeStandsAndThawsWithTheOthers) {
-    session.Set("BoosterTutorials", 9);
-    Load(Lane(1, 2, {Cell(CellType::Gate, {3, 6}, 2)}), FreezeLevel);
-    const Ref<Enemy> original = FirstEnemy();
-    Play("tap Freeze");
-    // A gate that comes over a frozen enemy copies it, as one that it walks into does.
-    original->_agent->Warp(Utils::PathToWorldPoint({3, 6}));
-    ASSERT_TRUE(session.Until([] { return EnemySpawner::enemies.size() == 2; }));
-    const Ref<Enemy> copy = EnemySpawner::enemies.at(1);
-    const auto pace = [&] {
-        const Vec3 from = copy->Position();
-        session.Wait(1);
-        return Distance(from, copy->Position());
-    };
-    EXPECT_EQ(pace(), 0.0f);
-    ASSERT_TRUE(session.Until([] { return !BoostersManager::IsFreezeBoost(); }, 12));
-    EXPECT_GT(pace(), 1);
+    for (const Arrival& arrival : arrivals) {
+        SCOPED_TRACE(arrival.name);
+        session.Set("BoosterTutorials", 9);
+        Load(arrival.level, FreezeLevel);
+        ASSERT_TRUE(arrival.approach());
+        Play("tap Freeze");
+        ASSERT_TRUE(arrival.arrive());
+        EXPECT_THAT(paces(), testing::Each(0.0f));
+        ASSERT_TRUE(session.Until([] { return !BoostersManager::IsFreezeBoost(); }, 12));
+        EXPECT_THAT(paces(), testing::Each(testing::Gt(1)));
+    }
 }
 
 TEST_F(Traps, AStragglerIsNotStrandedWhenTheNextWaveMovesTheRoute) {
