@@ -22,7 +22,11 @@ std::string Describe(sqlite3& database) {
 Error::Error(sqlite3& database) : std::runtime_error(Describe(database)), _code(sqlite3_errcode(&database)) {}
 
 bool Error::IsDamage() const {
-    return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB || _code == SQLITE_ERROR;
+    return (_code & 0xff) == SQLITE_CORRUPT || (_code & 0xff) == SQLITE_NOTADB;
+}
+
+bool Error::IsBusy() const {
+    return (_code & 0xff) == SQLITE_BUSY || (_code & 0xff) == SQLITE_LOCKED;
 }
 
 Connection Connect(const std::string& name, int flags) {

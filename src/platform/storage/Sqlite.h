@@ -24,6 +24,8 @@ public:
 
     /// The file's content is at fault, rather than the disk, the folder's rights or the memory.
     bool IsDamage() const;
+    /// Another program holds the store.
+    bool IsBusy() const;
 
 private:
     int _code;

@@ -95,8 +95,17 @@ StoredValues ReadAsKeysAndValues(const StoreImage& image) {
         const auto size = static_cast<sqlite3_int64>(whole.size());
         constexpr unsigned Flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY;
         if (sqlite3_deserialize(copy.get(), "main", buffer, size, size, Flags) != SQLITE_OK) return {};
-        for (Statement read(*copy, "SELECT key, value FROM settings"); read.Step();) {
-            if (read.Type(0) == SQLITE_TEXT) rows.emplace_back(read.Text(0), CellOf(read, 1));
+        // A view may compute without end: what it gives is held to the size of the file, and its work to a bound.
+        constexpr int Steps = 1000, MostCalls = 100000;
+        int calls = 0;
+        sqlite3_progress_handler(
+            copy.get(), Steps, [](void* counted) { return ++*static_cast<int*>(counted) > MostCalls ? 1 : 0; }, &calls);
+        std::size_t read = 0;
+        for (Statement row(*copy, "SELECT key, value FROM settings"); read <= whole.size() && row.Step();) {
+            if (row.Type(0) != SQLITE_TEXT) continue;
+            rows.emplace_back(row.Text(0), CellOf(row, 1));
+            const auto* text = std::get_if<std::string>(&rows.back().second);
+            read += rows.back().first.size() + (text ? text->size() : sizeof(double));
         }
     } catch (const Error&) {
         // What was read before the fault is kept.
@@ -159,6 +168,8 @@ Opened Open(const fs::path& file) {
         } catch (const Error& error) {
             if (error.IsDamage()) return {.damage = error.what()};
             if (!first) first = error;
+            // Read without its locks, a store that another program is writing could look damaged.
+            if (error.IsBusy()) break;
         }
     }
     throw *first;
@@ -268,6 +279,8 @@ StoredValues SqliteStorage::Load() {
         throw Refusal(_file, error.what());
     } catch (const files::FileError& error) {
         throw Refusal(_file, error.what());
+    } catch (const std::bad_alloc&) {
+        throw Refusal(_file, "out of memory");
     }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/storage/StoreRepair.h"
 
 #include <algorithm>
+#include <cerrno>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -37,7 +39,14 @@ bool IsTaken(const fs::path& store) {
 void Keep(const fs::path& file, const fs::path& as) {
     std::error_code error;
     fs::create_hard_link(file, as, error);
-    if (error && fs::is_regular_file(file)) fs::copy_file(file, as, error);
+    if (error && fs::is_regular_file(file)) {
+        fs::copy_file(file, as, error);
+        // The copy is then the only one once the new store takes the name.
+        if (const int copy = open(as.c_str(), O_RDONLY | O_CLOEXEC); copy >= 0) {
+            if (fsync(copy) != 0 && !error) error.assign(errno, std::generic_category());
+            close(copy);
+        }
+    }
     if (error && !fs::is_regular_file(file)) fs::rename(file, as, error);
     if (error)
         throw std::runtime_error(fmt::format("cannot keep {} as {}: {}", file.string(), as.string(), error.message()));
@@ -77,15 +86,18 @@ void StoreRepair::WriteCopy(const engine::StoredValues& values) const {
 fs::path StoreRepair::KeepOriginal() const {
     std::error_code error;
     fs::path aside;
-    for (int n = 1; aside.empty() || IsTaken(aside); ++n) {
+    bool kept = false;
+    for (int n = 1; aside.empty() || (!kept && IsTaken(aside)); ++n) {
         aside = fmt::format("{}.damaged-{}", _file.string(), n);
         // A repair that a kill stopped may have kept it already.
-        if (fs::equivalent(_file, aside, error)) return aside;
+        kept = fs::equivalent(_file, aside, error);
     }
+    // The store first, so that its second name marks the name as taken, then whichever of its logs lack one.
+    if (!kept) Keep(_file, aside);
     for (const char* log : Logs) {
-        if (IsThere(WithEnding(_file, log))) Keep(WithEnding(_file, log), WithEnding(aside, log));
+        if (IsThere(WithEnding(_file, log)) && !IsThere(WithEnding(aside, log)))
+            Keep(WithEnding(_file, log), WithEnding(aside, log));
     }
-    Keep(_file, aside);
     MakeDurable();
     return aside;
 }
