@@ -9,7 +9,13 @@ namespace platform {
 namespace {
 
 using Page = StoreImage::Page;
-using Record = std::vector<StoredCell>;
+/// The fields of a row, with the serial type of each, which tells a text from a blob.
+struct Record {
+    std::vector<StoredCell> fields;
+    std::vector<std::uint64_t> types;
+
+    bool IsText(std::size_t field) const { return types[field] >= 13 && types[field] % 2 == 1; }
+};
 
 /// The kinds of page in a tree: tables keep rows by number, indexes (and tables without one) by key.
 enum PageType : unsigned char { IndexInterior = 2, TableInterior = 5, IndexLeaf = 10, TableLeaf = 13 };
@@ -66,12 +72,12 @@ std::optional<Record> Fields(std::string_view payload) {
         types.push_back(*type);
     }
     if (at != header.size()) return std::nullopt;
-    Record record;
+    Record record{.types = types};
     std::size_t body = header.size();
     for (const std::uint64_t type : types) {
         const std::uint64_t size = *FieldSize(type);
         if (size > payload.size() - body) return std::nullopt;
-        record.push_back(FieldValue(type, payload.substr(body, size)));
+        record.fields.push_back(FieldValue(type, payload.substr(body, size)));
         body += size;
     }
     if (body != payload.size()) return std::nullopt;
@@ -87,9 +93,10 @@ public:
     std::optional<Page> RootOf(std::string_view table) {
         std::optional<Page> root;
         ReadTable(1, 0, [&](const Record& row) {
-            const auto* type = row.size() == 5 ? std::get_if<std::string>(&row[0]) : nullptr;
-            const auto* name = row.size() == 5 ? std::get_if<std::string>(&row[1]) : nullptr;
-            const auto* page = row.size() == 5 ? std::get_if<std::int64_t>(&row[3]) : nullptr;
+            const bool named = row.fields.size() == 5 && row.IsText(0) && row.IsText(1);
+            const auto* type = named ? std::get_if<std::string>(&row.fields[0]) : nullptr;
+            const auto* name = named ? std::get_if<std::string>(&row.fields[1]) : nullptr;
+            const auto* page = named ? std::get_if<std::int64_t>(&row.fields[3]) : nullptr;
             if (!root && type && *type == "table" && name && *name == table && page && *page > 0)
                 root = static_cast<Page>(*page);
         });
@@ -107,12 +114,13 @@ public:
             const std::optional<Cell> cell = CellOf(*tree, n);
             std::optional<std::string> key;
             std::optional<Record> row = cell && cell->payload ? Fields(*cell->payload) : std::nullopt;
-            if (row && row->size() == 2 && std::holds_alternative<std::string>((*row)[0]))
-                key = std::get<std::string>((*row)[0]);
+            // SQLite orders a blob after every text, so only a text can be a key in its place.
+            if (row && row->fields.size() == 2 && row->IsText(0)) key = std::get<std::string>(row->fields[0]);
             const bool inPlace = key && (!below || *key > *below) && (!high || *key < *high);
             if (cell && cell->child) ReadIndex(*cell->child, below, inPlace ? key : high, depth + 1, rows);
             if (!inPlace) continue;
-            if (!std::holds_alternative<std::monostate>((*row)[1])) rows.emplace_back(*key, std::move((*row)[1]));
+            if (!std::holds_alternative<std::monostate>(row->fields[1]))
+                rows.emplace_back(*key, std::move(row->fields[1]));
             below = key;
         }
         if (tree->rightmost) ReadIndex(*tree->rightmost, below, high, depth + 1, rows);
