@@ -402,5 +402,36 @@ TEST_F(DamagedStoreTest, AViewThatNeverEndsGivesWhatFitsInTheFile) {
     EXPECT_TRUE(fs::exists(folder.Path() / "settings.db.damaged-1"));
 }
 
+TEST_F(DamagedStoreTest, ADamagedStoreInAFolderThatCannotBeWrittenStaysUntilARepairCanTakeItsPlace) {
+    const Texts rows = Numbered(150);
+    testing_support::RawStore(folder.Path()).Create(rows);
+    const std::string whole = *files::ReadIfThere(Store());
+    Cut(whole, whole.size() - 1);
+    fs::permissions(folder.Path(), fs::perms(0555));
+    // Rights do not bind the superuser.
+    constexpr uid_t Nobody = 65534;
+    const bool wasRoot = geteuid() == 0 && seteuid(Nobody) == 0;
+    {
+        SqliteStorage storage(folder.Path());
+        World world({.platform = {.storage = &storage}});
+        EXPECT_EQ(settings::GetString("setting 00000"), rows.at("setting 00000"));
+        EXPECT_EQ(TimesLogged("cannot be replaced"), 1);
+        settings::SetString("played", "yes");
+        world.Step();
+        EXPECT_EQ(TimesLogged("Could not save"), 1);
+        EXPECT_EQ(*files::ReadIfThere(Store()), whole.substr(0, whole.size() - 1));
+
+        ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
+        fs::permissions(folder.Path(), fs::perms(0755));
+        for (int step = 0; step < 300; ++step) world.Step();
+        EXPECT_EQ(TimesLogged("Saving works again"), 1);
+    }
+    const StoredValues stored = SqliteStorage(folder.Path()).Load();
+    EXPECT_EQ(stored.at("played"), StoredValue("yes"));
+    EXPECT_EQ(stored.size(), rows.size());
+    EXPECT_EQ(fs::file_size(folder.Path() / "settings.db.damaged-1"), whole.size() - 1);
+    EXPECT_EQ(TimesLogged("failed its check"), 1);
+}
+
 }  // namespace
 }  // namespace platform

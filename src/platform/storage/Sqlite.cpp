@@ -9,10 +9,10 @@
 namespace platform::sqlite {
 namespace {
 
-/// SQLite's words, and the system's where a call to it failed.
+/// SQLite's words, and the system's where a file could not be opened.
 std::string Describe(sqlite3& database) {
     const int code = sqlite3_errcode(&database) & 0xff;
-    const int system = code == SQLITE_CANTOPEN || code == SQLITE_IOERR ? sqlite3_system_errno(&database) : 0;
+    const int system = code == SQLITE_CANTOPEN ? sqlite3_system_errno(&database) : 0;
     if (system == 0) return sqlite3_errmsg(&database);
     return fmt::format("{} ({})", sqlite3_errmsg(&database), std::strerror(system));
 }

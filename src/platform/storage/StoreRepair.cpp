@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -62,6 +63,10 @@ StoreRepair::StoreRepair(fs::path file, int folderLock)
 
 void StoreRepair::WriteCopy(const engine::StoredValues& values) const {
     RemoveUnfinished();
+    // Made here rather than by SQLite, which would not say why it could not be.
+    const int made = open(_writing.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (made < 0) throw std::runtime_error(fmt::format("cannot make {}: {}", _writing.string(), std::strerror(errno)));
+    close(made);
     try {
         sqlite::Connection copy = sqlite::Connect(_writing.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         // A rollback journal leaves the whole store in the one file once it is committed, and synced.
