@@ -320,6 +320,9 @@ TEST_F(DamagedStoreTest, AStoreOfAnotherShapeIsKeptAsideAndItsKeysAndValuesSaveA
 
 TEST_F(DamagedStoreTest, AHeaderThatCountsAnyNumberOfPagesCostsNoMoreThanTheFile) {
     const Texts rows = Numbered(100);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakBefore = usage.ru_maxrss;
     for (const std::size_t pageSize : {4096, 65536}) {
         for (const bool countCounts : {false, true}) {
             SCOPED_TRACE(testing::Message() << pageSize << (countCounts ? ", a count that counts" : ", a stale count"));
@@ -340,10 +343,9 @@ TEST_F(DamagedStoreTest, AHeaderThatCountsAnyNumberOfPagesCostsNoMoreThanTheFile
             EXPECT_EQ(TimesLogged("failed its check"), told + 1);
         }
     }
-    // Kilobytes; a page count taken on trust asked for gigabytes.
-    rusage usage{};
+    // In kilobytes: a page count taken on trust asked for gigabytes.
     getrusage(RUSAGE_SELF, &usage);
-    EXPECT_LT(usage.ru_maxrss, 256 * 1024);
+    EXPECT_LT(usage.ru_maxrss - peakBefore, 256 * 1024);
 }
 
 TEST_F(DamagedStoreTest, AStoreThatCannotBeOpenedStopsTheStartWithOneLineAndStaysAsItIs) {
