@@ -29,6 +29,12 @@ bool IsThere(const fs::path& file) {
     return fs::symlink_status(file, error).type() != fs::file_type::not_found && !error;
 }
 
+/// Whether a log is there with something in it. SQLite makes an empty one when it reads a store kept with one.
+bool HoldsAnything(const fs::path& log) {
+    std::error_code error;
+    return IsThere(log) && !(fs::is_regular_file(log, error) && fs::file_size(log, error) == 0);
+}
+
 /// Whether a name for a store is taken, by the store or by one of its logs.
 bool IsTaken(const fs::path& store) {
     return IsThere(store) ||
@@ -100,7 +106,7 @@ fs::path StoreRepair::KeepOriginal() const {
     // The store first, so that its second name marks the name as taken, then whichever of its logs lack one.
     if (!kept) Keep(_file, aside);
     for (const char* log : Logs) {
-        if (IsThere(WithEnding(_file, log)) && !IsThere(WithEnding(aside, log)))
+        if (HoldsAnything(WithEnding(_file, log)) && !IsThere(WithEnding(aside, log)))
             Keep(WithEnding(_file, log), WithEnding(aside, log));
     }
     MakeDurable();
