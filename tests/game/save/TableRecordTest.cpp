@@ -42,7 +42,8 @@ protected:
     /// A figure that has come back may have moved along the row, which a resumed table lays out afresh.
     static std::multiset<std::string> TableState() {
         std::multiset<std::string> figures;
-        for (const auto& figure : playtest::DescribeGame()["table"]) figures.insert(figure.dump());
+        const auto game = playtest::DescribeGame();
+        for (const auto& figure : game["table"]) figures.insert(figure.dump());
         return figures;
     }
     static std::string BoardState() { return playtest::DescribeGame()["figures"].dump(); }
