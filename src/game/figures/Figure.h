@@ -93,6 +93,8 @@ public:
     game::FigureType FigureType() const { return _type; }
     const std::vector<Vec2i>& GetArea() const { return *_area; }
     int RotationAngle() const { return _rotationAngle; }  ///< 0, 90, 180 or 270.
+    /// The angle on its last place: a release there undoes a turn that did not fit.
+    int RestingAngle() const;
     /// The start cell that the figure was last dragged over.
     Vec2i StartIndex() const { return _previousStartIndex; }
     /// The world point of the start cell that the figure hovers over or stands on.

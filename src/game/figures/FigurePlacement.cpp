@@ -96,6 +96,11 @@ void Figure::ReturnToBoard() {
     }
 }
 
+int Figure::RestingAngle() const {
+    const bool turnsBack = _rotationInGrid && _rotationInGrid->CanRotateBack();
+    return turnsBack ? _rotationInGrid->AngleBeforeWrongRotation() : _rotationAngle;
+}
+
 void Figure::ToPreviousPlace() {
     Sounds::Play(SoundTypes::BlockPlace, VolumeLevels::Medium);
     IsOnTable = false;

@@ -35,6 +35,7 @@ public:
     /// Back to the angle and the place from before the first turn that did not fit.
     void RotateBackAndPlace();
     bool CanRotateBack() const;
+    int AngleBeforeWrongRotation() const { return _angleBeforeWrongRotation; }
     bool IsRotating() const { return _isRotating; }
 
     void SetWrongRotation() { _hasWrongRotation = true; }

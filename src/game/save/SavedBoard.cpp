@@ -16,19 +16,37 @@
 namespace game {
 namespace {
 
-FigureData DataOf(const FigureAreaInfo& placed) {
-    const Figure& figure = *placed.Figure;
+FigureData DataOf(const Figure& figure, Vec2i startPoint, Vec3 position, Vec3 gridPosition) {
     const Ref<AttackModule> tower = figure.CurrentAttacker();
     return {.ID = figure.ID,
-            .StartPoint = placed.StartIndex,
+            .StartPoint = startPoint,
             .Rotation = figure.RotationAngle(),
             .Type = figure.FigureType(),
             .Level = figure.Level(),
-            .Position = figure.GetGridPos(),
-            .GridPosition = figure.GetFigurePosition(),
+            .Position = position,
+            .GridPosition = gridPosition,
             .AttackModuleBrickID = tower ? figure.CurrentAttackerBrickID() : 0,
             .AttackModuleType = tower ? tower->Type() : AttackModuleType::Cannon,
             .AdditionalCannons = figure.GetAdditionalCannons()};
+}
+
+FigureData DataOf(const FigureAreaInfo& placed) {
+    const Figure& figure = *placed.Figure;
+    return DataOf(figure, placed.StartIndex, figure.GetGridPos(), figure.GetFigurePosition());
+}
+
+/// A board figure that the finger holds where no cell takes it is in no cell now. A release there puts it back on
+/// its last place, and so does the record.
+bool IsHeldOffTheGrid(const Figure& figure) {
+    return figure.IsSelected && !figure.IsOnTable && figure.IsPreviousPlaceAvailable() &&
+           !MyPath::IsBrickInList(figure.GetObject());
+}
+
+FigureData DataAtLastPlace(const Figure& figure) {
+    FigureData data =
+        DataOf(figure, figure.PreviousAvaibleStartIndex(), figure.PreviousPosition(), figure.PreviousPosition());
+    data.Rotation = figure.RestingAngle();
+    return data;
 }
 
 std::optional<TableLock> LockOf(const Figure& figure) {
@@ -62,7 +80,7 @@ void SpawnModule(Figure& figure, const FigureData& data) {
 
 std::vector<Ref<Figure>> SavedBoard::TableFigures() {
     std::vector<Ref<Figure>> figures;
-    for (const Ref<TableSensor>& slot : TableController::Instance->FigureSpawnPointsList()) {
+    for (const Ref<TableSensor>& slot : TableController::Instance->AllSensors()) {
         // An empty slot still remembers the figure that has left it, which may be on the board by now.
         const Ref<Figure> figure = slot->GetFigure();
         if (figure && (!slot->IsEmpty || slot->IsFigureInHand())) figures.push_back(figure);
@@ -75,6 +93,11 @@ std::vector<FigureData> SavedBoard::GatherFigures(std::span<const Ref<Figure>> t
     for (const FigureAreaInfo& placed : MyPath::GetFigures()) {
         // A figure in the finger stands in the grid wherever it would fit, and has not landed there.
         if (placed.Figure && std::ranges::count(table, placed.Figure) == 0) figures.push_back(DataOf(placed));
+    }
+    // A release registers the figure anew, after those that stand.
+    for (const Ref<Object>& root : Object::Roots()) {
+        const Ref<Figure> figure = root->Get<Figure>();
+        if (figure && IsHeldOffTheGrid(*figure)) figures.push_back(DataAtLastPlace(*figure));
     }
     return figures;
 }
@@ -150,9 +173,11 @@ void SavedBoard::LoadTableFigures(const std::vector<FigureData>& figures) {
     log::Message("Loading figures: {}", Describe(figures));
     for (const FigureData& data : figures) {
         if (!IsInCache(data)) continue;
-        const Ref<TableSensor> slot = TableController::TryGetFigureSpawnPoint();
+        // The main slots first, in their order, as a deal fills them; a figure beyond them takes an extra one.
+        Ref<TableSensor> slot = TableController::TryGetFigureSpawnPoint();
+        if (!slot) slot = TableController::Instance->FirstFreeSlot();
         if (!slot) break;
-        TableController::Instance->SpawnFigure(data.ID - 1, false);
+        TableController::Instance->SpawnFigure(data.ID - 1, false, slot);
         LoadLevelAndTower(*slot->GetFigure(), {.Level = data.Level});
         slot->GetFigure()->IsNotUsed = true;
         slot->BlockOutline(data.Level > 1);

@@ -141,8 +141,7 @@ void CheckSaving(const Saving& saving) {
     CheckNumbers(saving);
     std::vector<Vec2i> taken = TakenCells(saving);
     for (const FigureData& data : saving.Figures) CheckBoardFigure(data, taken);
-    Require(saving.TableFigures.size() <= TableController::Instance->FigureSpawnPointsList().size(),
-            "TableFigures do not fit on the table");
+    Require(saving.TableFigures.size() <= TableController::MostFigures, "TableFigures do not fit on the table");
     for (const FigureData& data : saving.TableFigures) {
         Specimen(data);
         if (data.Lock) CheckLock(*data.Lock);

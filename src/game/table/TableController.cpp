@@ -7,6 +7,7 @@
 #include "game/flow/EventsManager.h"
 #include "game/flow/LevelData.h"
 #include "game/table/FiguresSpawner.h"
+#include "game/table/SmoothLayoutManager.h"
 #include "game/table/TableSensor.h"
 #include "game/table/UITableOrderFixer.h"
 #include "game/table/layout/SLayoutGroup.h"
@@ -16,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr float SeatSeconds = 0.2f;
-constexpr int MostFigures = 4;
 constexpr float SingleCellDragScale = 1.2f;
 
 /// Keeps the best of the slots offered: an open one beats a closed one, then the nearer wins.
@@ -198,17 +198,32 @@ Ref<Figure> TableController::CreateFigure(const Template<Figure>& figureTemplate
 
 void TableController::SpawnFigure(int id, bool lvl2) {
     if (const Ref<TableSensor> slot = TryGetFigureSpawnPoint()) {
-        const Ref<Figure> figure = CreateFigure(_figurePrefabList.at(id), slot);
-        figure->ToTable(slot);
-        if (id == 1 && LevelData::Level() == 2) {
-            figure->Rotate(0);
-            const Vec3 place = slot->GetObject().Position() - figure->FigureOffset() + Up * 0.35f;
-            tween::Move(figure->GetObject(), place, SeatSeconds);
-        }
-        if (lvl2) figure->LevelUp();
+        SpawnFigure(id, lvl2, slot);
+        return;
     }
     EventsManager::FireOnTableChange();
     EventsManager::FireOnSpawnFigure();
+}
+
+void TableController::SpawnFigure(int id, bool lvl2, Ref<TableSensor> slot) {
+    // A main slot that the holder has hidden opens where it stands, in its own place in the row.
+    if (!slot->IsOpen() && std::ranges::count(_figurSpawnPointsList, slot) == 0) OpenAtRowEnd(slot);
+    const Ref<Figure> figure = CreateFigure(_figurePrefabList.at(id), slot);
+    figure->ToTable(slot);
+    if (id == 1 && LevelData::Level() == 2) {
+        figure->Rotate(0);
+        const Vec3 place = slot->GetObject().Position() - figure->FigureOffset() + Up * 0.35f;
+        tween::Move(figure->GetObject(), place, SeatSeconds);
+    }
+    if (lvl2) figure->LevelUp();
+    EventsManager::FireOnTableChange();
+    EventsManager::FireOnSpawnFigure();
+}
+
+void TableController::OpenAtRowEnd(Ref<TableSensor> slot) {
+    const SmoothLayoutManager& layout = *SmoothLayoutManager::Instance;
+    slot->GetObject().SetAsLastSibling();
+    slot->GetObject().SetPosition(layout.GetWorldPoint(layout.RightLocalX()));
 }
 
 bool TableController::HasFigureID(int id) {

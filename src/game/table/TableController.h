@@ -19,6 +19,8 @@ public:
     enum class RewardedClearTarget { None, Rewarded, Default };
 
     static inline Ref<TableController> Instance;
+    /// The table takes no figure beyond this many, extra slots included.
+    static constexpr int MostFigures = 4;
     /// Coins that the next paid reroll costs.
     static inline int FiguresPrices = 100;
 
@@ -82,6 +84,8 @@ public:
     static Ref<Figure> CreateFigure(const Template<Figure>& figureTemplate, Ref<TableSensor> slot);
     /// Into the first empty main slot. `id` is a template index.
     void SpawnFigure(int id, bool lvl2);
+    /// Into this slot; a closed one opens at the right end of the row.
+    void SpawnFigure(int id, bool lvl2, Ref<TableSensor> slot);
     /// Whether there is a template for this figure ID.
     static bool HasFigureID(int id);
     /// `id` is a figure ID. None for an unknown one.
@@ -106,6 +110,8 @@ public:
     void SpawnFiguresReroll2();
     /// The slot that the new-block booster would fill, or none.
     Ref<TableSensor> SlotForNewBlock() const;
+    /// The first empty slot, open ones first, that no figure in the finger will come back to.
+    Ref<TableSensor> FirstFreeSlot() const;
     /// The new-block booster's level-2 figure.
     void SpawnFiguresFree(bool isTutorial);
     /// Raises the slot's figure to level 2 or 3 and locks it behind a video.
@@ -116,6 +122,7 @@ public:
 private:
     void OnCreate() override;
     void Seat(Ref<Figure> figure, Ref<TableSensor> slot, bool isLevel2Block);
+    static void OpenAtRowEnd(Ref<TableSensor> slot);
 
     Routine DealReroll();
     const Template<Figure>& RerollTemplate(int dealt) const;

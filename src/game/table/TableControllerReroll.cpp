@@ -6,7 +6,6 @@
 #include "game/flow/MoneyData.h"
 #include "game/levels/EnemySpawner.h"
 #include "game/paths/MyPath.h"
-#include "game/table/SmoothLayoutManager.h"
 #include "game/table/TableController.h"
 #include "game/table/TableSensor.h"
 #include "game/ui/EnoughFiguresPanelUI.h"
@@ -167,7 +166,10 @@ Routine TableController::DealRewarded() {
 }
 
 Ref<TableSensor> TableController::SlotForNewBlock() const {
-    if (_newBlockPending || !AnySpace()) return nullptr;
+    return _newBlockPending || !AnySpace() ? nullptr : FirstFreeSlot();
+}
+
+Ref<TableSensor> TableController::FirstFreeSlot() const {
     for (const bool open : {true, false}) {
         for (const Ref<TableSensor>& slot : _allSensors) {
             if (slot->IsOpen() == open && slot->IsEmpty && !slot->IsFigureInHand()) return slot;
@@ -195,11 +197,7 @@ Routine TableController::DealNewBlock(bool isTutorial) {
         log::Message("{}", AnySpace() ? "No empty disabled table found" : "Table shouldn't have more than 4 figures");
         co_return;
     }
-    if (!slot->IsOpen()) {
-        const SmoothLayoutManager& layout = *SmoothLayoutManager::Instance;
-        slot->GetObject().SetAsLastSibling();
-        slot->GetObject().SetPosition(layout.GetWorldPoint(layout.RightLocalX()));
-    }
+    if (!slot->IsOpen()) OpenAtRowEnd(slot);
     const int drawn = NewBlockIndex();
     const Ref<Figure> figure = CreateFigure(_figurePrefabList.at(isTutorial ? LessonNewBlockTemplate : drawn), slot);
     figure->DontFixIndex = true;

@@ -1,4 +1,5 @@
 #include "game/figures/FigureTest.h"
+#include "game/save/SavedBoard.h"
 #include "game/table/TableController.h"
 
 namespace game {
@@ -77,6 +78,20 @@ TEST_F(FigureRotationTest, ATouchDuringAFailingTurnRestoresTheGridAtOnce) {
     session.Wait(1);
     ExpectStandsOn(figure, crampedCells);
     EXPECT_EQ(MyPath::FiguresCountOnGrid(), 1);
+}
+
+TEST_F(FigureRotationTest, AFloatingFigureHeldOverARefusedCellIsStoredWhereItsReleasePutsIt) {
+    const Ref<Figure> figure = PlaceCrampedPost();
+    Tap(figure);
+    playtest::HoldOver(session, *figure, {8, 5});
+    ASSERT_THAT(CellsOf(figure), testing::IsEmpty()) << "the obstacle refuses it";
+    const std::vector<FigureData> stored = SavedBoard::GatherFigures({});
+
+    session.Release();
+    session.Wait(1);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].StartPoint, MyPath::GetFigures().at(0).StartIndex);
+    EXPECT_EQ(stored[0].Rotation, figure->RotationAngle());
 }
 
 class FloatingFigureTest : public FigureRotationTest, public testing::WithParamInterface<float> {};

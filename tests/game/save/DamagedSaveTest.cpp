@@ -105,8 +105,8 @@ TEST_F(DamagedSaveTest, EachFaultIsLoggedAndTheLevelStartsAfresh) {
         {"/Figures/0/StartPoint/x", 8},                   // On an obstacle.
         {"/Figures/0/StartPoint", {{"x", 5}, {"y", 2}}},  // On the castle.
         {"/TableFigures/0/Level", 9},
-        {"/TableFigures/0/ID", 20},  // A hammer has no second level.
-        {"/TableFigures", {tableFigure, tableFigure, tableFigure, tableFigure}},
+        {"/TableFigures/0/ID", 20},               // A hammer has no second level.
+        {"/TableFigures", Json(5, tableFigure)},  // One more than the main and extra slots ever hold.
         {"/TableFigures/0/Lock", {{"Type", 3}}},
         {"/TableFigures/0/Lock", {{"Type", 1}}},  // Coins, but no price.
         {"/TableFigures/0/Lock", {{"Type", 2}, {"Price", -20}}},

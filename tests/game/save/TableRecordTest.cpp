@@ -5,6 +5,7 @@
 #include "engine/storage/Settings.h"
 #include "game/levels/Castle.h"
 #include "game/save/SaveManager.h"
+#include "playtest/FigureTargets.h"
 #include "playtest/GameState.h"
 #include "playtest/Stage.h"
 #include "support/TableTest.h"
@@ -38,12 +39,29 @@ protected:
         Play("wait 1\ntap Revive\nuntil phase == preparation within 6\nuntil table.count == 3 within 1\nwait 0.05");
     }
 
+    /// The figure that `ReviveInTheSecondWave` stands on the board.
+    static Ref<Figure> Posted() { return MyPath::GetFigures().at(0).Figure; }
+    static bool IsSeated(const Figure& figure) {
+        return figure.Sensor() && figure.GetObject().Parent() == &figure.Sensor()->GetObject();
+    }
+
+    /// Leaves the level with the finger as it is, resumes it, and expects the table and the board as they were.
+    void ExpectResumed(const std::multiset<std::string>& table, const std::string& board) {
+        Launch();
+        Play("tap Resume\nwait 2");
+        EXPECT_EQ(TableState(), table);
+        EXPECT_EQ(BoardState(), board);
+        SaveManager::DeleteSaving();
+        session.Step();
+    }
+
     static std::string StoredText() { return settings::GetString("previous_game"); }
     /// A figure that has come back may have moved along the row, which a resumed table lays out afresh.
     static std::multiset<std::string> TableState() {
         std::multiset<std::string> figures;
-        const auto game = playtest::DescribeGame();
-        for (const auto& figure : game["table"]) figures.insert(figure.dump());
+        // Kept whole: a range over a part of a temporary would outlive it.
+        const nlohmann::json state = playtest::DescribeGame();
+        for (const auto& figure : state.at("table")) figures.insert(figure.dump());
         return figures;
     }
     static std::string BoardState() { return playtest::DescribeGame()["figures"].dump(); }
@@ -95,6 +113,63 @@ TEST_F(TableRecordTest, AFigureLiftedFromTheTableWhileARevivedTableIsStoredComes
         EXPECT_EQ(BoardState(), board);
         SaveManager::DeleteSaving();
         session.Step();
+    }
+}
+
+TEST_F(TableRecordTest, AFigureBroughtBackFromTheBoardIntoAnExtraSlotIsKeptOnTheTable) {
+    const struct {
+        const char* name;
+        bool
+            lift;  ///< It is lifted out of the extra slot again, over a cell that refuses it, when the table is stored.
+    } cases[] = {{"in the extra slot", false}, {"lifted out of the extra slot", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch();
+        ReviveInTheSecondWave();
+        const Ref<Figure> brought = Posted();
+        const Vec2 farRight = playtest::GrabPoint(*FigureAt(2)) + Vec2(140, 0);
+        session.Drag(playtest::GrabPoint(*brought), farRight);
+        ASSERT_TRUE(session.Until([&] { return FigureCount() == 4 && IsSeated(*brought); }, 1));
+        ASSERT_EQ(std::ranges::count(Table().FigureSpawnPointsList(), brought->Sensor()), 0) << "an extra slot";
+        const std::multiset<std::string> table = TableState();
+        const std::string board = BoardState();
+
+        if (c.lift) playtest::HoldOver(session, *brought, {4, 8});
+        const std::string before = StoredText();
+        ASSERT_TRUE(session.Until([&] { return StoredText() != before; }, 1))
+            << "the table was stored before the figure came to it";
+        ASSERT_EQ(brought->IsSelected, c.lift);
+        ExpectResumed(table, board);
+    }
+}
+
+TEST_F(TableRecordTest, ABoardFigureHeldOverARefusedCellWhileARevivedTableIsStoredStaysWhereItFallsBack) {
+    const struct {
+        const char* name;
+        bool release;  ///< It is let go, and so falls back, before the game is left; else the game is left in hand.
+    } cases[] = {{"falling back", true}, {"in hand when the game is left", false}};
+    // Where the first case's release puts the figure: the last cell that took it on the way, as in any drag.
+    std::string landed;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch();
+        ReviveInTheSecondWave();
+        const std::multiset<std::string> table = TableState();
+
+        const Ref<Figure> held = Posted();
+        playtest::HoldOver(session, *held, {4, 8});
+        ASSERT_FALSE(MyPath::IsBrickInList(held->GetObject())) << "the cell takes the figure";
+        const std::string before = StoredText();
+        ASSERT_TRUE(session.Until([&] { return StoredText() != before; }, 1))
+            << "the board was stored before the figure was lifted";
+        ASSERT_TRUE(held->IsSelected);
+        if (c.release) {
+            session.Release();
+            session.Wait(1);
+            landed = BoardState();
+            ASSERT_EQ(playtest::DescribeGame()["figures"].size(), 1u) << "the figure has fallen back";
+        }
+        ExpectResumed(table, landed);
     }
 }
 
