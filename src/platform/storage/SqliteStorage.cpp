@@ -303,7 +303,7 @@ std::variant<SqliteStorage::Damage, StoredValues> SqliteStorage::Examine() {
         return Damage{fault, ReadAsKeysAndValues(StoreImage(BytesOf(_file), ""))};
     }
     // SQLite undoes a transaction that a kill cut short before the bytes are looked at, as they may be half written.
-    if (!BytesOf(Beside(_file, "-journal")).empty()) Open(_file);
+    if (std::error_code none; fs::file_size(Beside(_file, "-journal"), none) > 0 && !none) Open(_file);
     // The bytes are read before SQLite holds the file: closing another descriptor of it would drop SQLite's locks.
     const StoreImage image(BytesOf(_file), BytesOf(Beside(_file, "-wal")));
     Opened opened = Open(_file);
