@@ -1,6 +1,7 @@
 #include "services/assets/JsonValue.h"
 
 #include <limits>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -12,40 +13,115 @@ namespace services {
 
 using Json = nlohmann::json;
 
-struct JsonValue::Document {
-    std::string file;
-    Json root;
-};
-
 namespace {
 
-/// Builds the document as the library's own reader does, and refuses a key that its object already has, where the
-/// library would keep the last of two without a word. A key costs one look-up in its own object, so that a record of
-/// a hundred thousand figures reads in linear time; the library's filtering reader scans a whole list again each time
-/// that an object in it ends.
-class WithoutRepeats {
+/// A piece of a document's `chars`.
+struct Span {
+    std::uint32_t at;
+    std::uint32_t size;
+};
+
+}  // namespace
+
+/// One value of a document. The values of a list or object follow it, each with all that it holds, so that its own
+/// `end` is where the next value after it begins.
+struct JsonValue::Value {
+    enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, Text, Object, List };
+
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    std::uint32_t size = 0;  ///< Of a list or object: its items or fields.
+    std::uint32_t end = 0;
+    Span key{};  ///< Of a field.
+    union {
+        std::int64_t integer = 0;
+        std::uint64_t whole;
+        double number;
+        Span text;
+        std::uint32_t fields;  ///< Of an object: where its fields begin in `Document::fields`.
+    };
+
+    bool IsWhole() const { return kind == Kind::Integer || kind == Kind::Unsigned; }
+    bool IsNumber() const { return IsWhole() || kind == Kind::Float; }
+    /// Converted from the number as it was written, as the library converts it.
+    template <class T>
+    T Number() const {
+        switch (kind) {
+        case Kind::Integer: return static_cast<T>(integer);
+        case Kind::Unsigned: return static_cast<T>(whole);
+        default: return static_cast<T>(number);
+        }
+    }
+};
+
+struct JsonValue::Document {
+    std::string file;
+    /// Every key and text, one after another.
+    std::string chars;
+    /// In the order of the text; the first is the whole document.
+    std::vector<Value> values;
+    /// Of each object in turn, the positions of its fields in `values`, sorted by key: callers read keys in that order.
+    std::vector<std::uint32_t> fields;
+
+    std::string_view View(Span span) const { return {chars.data() + span.at, span.size}; }
+    std::string_view KeyOf(std::uint32_t field) const { return View(values[field].key); }
+};
+
+/// Builds the document from the library's reading of the text, and refuses a key that its object already has, where
+/// the library would keep the last of two without a word. A key costs one look-up in its own object, so that a record
+/// of a hundred thousand figures reads in linear time.
+class JsonValue::Reader {
 public:
-    explicit WithoutRepeats(const std::string& file) : _file(file) {}
+    Reader(std::string_view text, Document& document) : _document(document) {
+        // Unescaped, the keys and texts are never longer than the text that writes them: `chars` never moves, and the
+        // views of the keys met so far stay good.
+        _document.chars.reserve(text.size());
+    }
 
-    Json Take() { return std::move(_root); }
-
-    bool null() { return Add(nullptr); }
-    bool boolean(bool value) { return Add(value); }
-    bool number_integer(Json::number_integer_t value) { return Add(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
-    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
-    bool string(Json::string_t& value) { return Add(std::move(value)); }
-    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
-
-    bool start_object(std::size_t) { return Open(Json::object()); }
-    bool key(Json::string_t& key) {
-        const auto [field, isNew] = _open.back()->get_ref<Json::object_t&>().try_emplace(std::move(key));
-        if (!isNew) throw AssetError(_file, log::Printable(field->first), "is given twice");
-        _field = &field->second;
+    bool null() {
+        Add(Value::Kind::Null);
         return true;
     }
-    bool end_object() { return Close(); }
-    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool boolean(bool value) {
+        Add(Value::Kind::Boolean).boolean = value;
+        return true;
+    }
+    bool number_integer(Json::number_integer_t value) {
+        Add(Value::Kind::Integer).integer = value;
+        return true;
+    }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        Add(Value::Kind::Unsigned).whole = value;
+        return true;
+    }
+    bool number_float(Json::number_float_t value, const Json::string_t&) {
+        Add(Value::Kind::Float).number = value;
+        return true;
+    }
+    bool string(Json::string_t& value) {
+        Add(Value::Kind::Text).text = Keep(value);
+        return true;
+    }
+    /// Only the binary formats have these.
+    bool binary(Json::binary_t&) { throw std::logic_error("A JSON text holds a binary value"); }
+
+    bool start_object(std::size_t) { return Open(Value::Kind::Object); }
+    bool key(Json::string_t& key) {
+        _key = Keep(key);
+        if (IsRepeat(_open.back(), _document.View(_key)))
+            throw AssetError(_document.file, log::Printable(key), "is given twice");
+        _fields.push_back(static_cast<std::uint32_t>(_document.values.size()));
+        return true;
+    }
+    bool end_object() {
+        const auto first = _fields.begin() + static_cast<std::ptrdiff_t>(_open.back().firstField);
+        std::sort(first, _fields.end(), [&](auto a, auto b) { return _document.KeyOf(a) < _document.KeyOf(b); });
+        _document.values[_open.back().value].fields = static_cast<std::uint32_t>(_document.fields.size());
+        _document.fields.insert(_document.fields.end(), first, _fields.end());
+        _fields.erase(first, _fields.end());
+        return Close();
+    }
+    bool start_array(std::size_t) { return Open(Value::Kind::List); }
     bool end_array() { return Close(); }
 
     /// Thrown as the library's own reader throws it, with the line and column.
@@ -55,80 +131,63 @@ public:
     }
 
 private:
-    /// Where the value goes: the whole document, the end of the open list, or the field of the last key.
-    Json& Place(Json value) {
-        if (_open.empty()) return _root = std::move(value);
-        if (_open.back()->is_array()) return _open.back()->emplace_back(std::move(value));
-        return *_field = std::move(value);
+    /// An object of up to this many fields is searched one by one, which is quicker than hashing its few keys.
+    static constexpr std::size_t FewFields = 16;
+
+    /// A list or object that has begun and not yet ended.
+    struct Container {
+        std::uint32_t value;     ///< Its position in `values`.
+        std::size_t firstField;  ///< Of an object: where its fields begin in `_fields`.
+        /// Of an object with more than a few fields: their keys.
+        std::unique_ptr<std::unordered_set<std::string_view>> keys;
+    };
+
+    Span Keep(const std::string& text) {
+        const Span span{static_cast<std::uint32_t>(_document.chars.size()), static_cast<std::uint32_t>(text.size())};
+        _document.chars += text;
+        return span;
     }
-    bool Add(Json value) {
-        Place(std::move(value));
-        return true;
+    Value& Add(Value::Kind kind) {
+        Value& value = _document.values.emplace_back();
+        value.kind = kind;
+        value.end = static_cast<std::uint32_t>(_document.values.size());
+        if (!_open.empty()) {
+            Value& container = _document.values[_open.back().value];
+            ++container.size;
+            if (container.kind == Value::Kind::Object) value.key = _key;
+        }
+        return value;
     }
-    bool Open(Json container) {
-        _open.push_back(&Place(std::move(container)));
+    bool Open(Value::Kind kind) {
+        Add(kind);
+        _open.push_back({static_cast<std::uint32_t>(_document.values.size() - 1), _fields.size(), nullptr});
         return true;
     }
     bool Close() {
+        _document.values[_open.back().value].end = static_cast<std::uint32_t>(_document.values.size());
         _open.pop_back();
         return true;
     }
+    bool IsRepeat(Container& object, std::string_view key) {
+        if (object.keys) return !object.keys->insert(key).second;
+        const auto first = _fields.begin() + static_cast<std::ptrdiff_t>(object.firstField);
+        if (std::any_of(first, _fields.end(), [&](auto field) { return _document.KeyOf(field) == key; })) return true;
+        if (_fields.end() - first >= static_cast<std::ptrdiff_t>(FewFields)) {
+            object.keys = std::make_unique<std::unordered_set<std::string_view>>();
+            for (auto field = first; field != _fields.end(); ++field) object.keys->insert(_document.KeyOf(*field));
+            object.keys->insert(key);
+        }
+        return false;
+    }
 
-    const std::string& _file;
-    Json _root;
-    /// The objects and lists that have begun and not yet ended, outermost first. Only the last may grow, so the
-    /// pointers into the ones around it stay good.
-    std::vector<Json*> _open;
-    Json* _field = nullptr;
+    Document& _document;
+    std::vector<Container> _open;
+    /// The fields of the open objects so far, outermost first.
+    std::vector<std::uint32_t> _fields;
+    Span _key{};  ///< For the value that comes next in an object.
 };
 
-Json ParseWithoutRepeats(std::string_view text, const std::string& file) {
-    WithoutRepeats document(file);
-    Json::sax_parse(text, &document);
-    return document.Take();
-}
-
-/// Where `target` lies in `root`. A path is looked for only for a fault: one made for every value took most of the
-/// time of reading a long record. The search keeps its own stack, as a damaged text may nest deeper than calls can.
-std::string PathIn(const Json& root, const Json* target) {
-    struct Open {
-        const Json* container;
-        Json::const_iterator item;
-    };
-    std::vector<Open> open;
-    const auto path = [&] {
-        std::string text;
-        for (const Open& step : open) {
-            if (step.container->is_array()) {
-                text += '[' + std::to_string(step.item - step.container->begin()) + ']';
-            } else {
-                if (!text.empty()) text += '.';
-                text += log::Printable(step.item.key());
-            }
-        }
-        return text;
-    };
-    if (&root == target || !root.is_structured()) return "";
-    open.push_back({&root, root.begin()});
-    while (!open.empty()) {
-        Open& last = open.back();
-        if (last.item == last.container->end()) {
-            open.pop_back();
-            if (!open.empty()) ++open.back().item;
-        } else if (&*last.item == target) {
-            return path();
-        } else if (last.item->is_structured()) {
-            open.push_back({&*last.item, last.item->begin()});
-        } else {
-            ++last.item;
-        }
-    }
-    throw std::logic_error("A value lies outside its own document");
-}
-
-}  // namespace
-
-JsonValue::JsonValue(std::shared_ptr<const Document> document, const Json& value)
+JsonValue::JsonValue(std::shared_ptr<const Document> document, const Value& value)
     : _document(std::move(document)), _value(&value) {}
 
 JsonValue JsonValue::Load(const std::string& asset) {
@@ -136,26 +195,55 @@ JsonValue JsonValue::Load(const std::string& asset) {
 }
 
 JsonValue JsonValue::Parse(std::string_view text, const std::string& file) {
+    // A document keeps its places in 32 bits.
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw AssetError(file, "", "is too long");
+    auto document = std::make_shared<Document>();
+    document->file = file;
     try {
-        const auto document = std::make_shared<const Document>(Document{file, ParseWithoutRepeats(text, file)});
-        return {document, document->root};
+        Reader reader(text, *document);
+        Json::sax_parse(text, &reader);
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         throw AssetError(file, "", std::string(message.substr(message.find("] ") + 2)));
     }
+    return {document, document->values.front()};
 }
 
 void JsonValue::Fail(std::string_view reason) const {
     throw AssetError(_document->file, Path(), std::string(reason));
 }
 
-const Json& JsonValue::Fields() const {
-    if (!_value->is_object()) Fail("expected an object");
+const JsonValue::Value& JsonValue::Fields() const {
+    if (_value->kind != Value::Kind::Object) Fail("expected an object");
     return *_value;
 }
 
+const JsonValue::Value* JsonValue::Field(std::string_view key) const {
+    const auto first = _document->fields.begin() + Fields().fields;
+    const auto last = first + _value->size;
+    const auto field = std::partition_point(first, last, [&](auto field) { return _document->KeyOf(field) < key; });
+    return field != last && _document->KeyOf(*field) == key ? &_document->values[*field] : nullptr;
+}
+
+/// A path is made only for a fault: one made for every value took most of the time of reading a long record.
 std::string JsonValue::Path() const {
-    return PathIn(_document->root, _value);
+    const std::vector<Value>& values = _document->values;
+    const auto target = static_cast<std::uint32_t>(_value - values.data());
+    std::string path;
+    // Down from the whole document into the item that holds the value, until that is the value itself.
+    for (std::uint32_t container = 0; container != target;) {
+        std::uint32_t item = container + 1;
+        std::size_t position = 0;
+        for (; values[item].end <= target; item = values[item].end) ++position;
+        if (values[container].kind == Value::Kind::List) {
+            path += '[' + std::to_string(position) + ']';
+        } else {
+            if (!path.empty()) path += '.';
+            path += log::Printable(_document->View(values[item].key));
+        }
+        container = item;
+    }
+    return path;
 }
 
 std::string JsonValue::PathOf(std::string_view key) const {
@@ -165,19 +253,29 @@ std::string JsonValue::PathOf(std::string_view key) const {
 }
 
 JsonValue JsonValue::operator[](std::string_view key) const {
-    const auto field = Fields().find(key);
-    if (field == _value->end()) throw AssetError(_document->file, PathOf(key), "is missing");
+    const Value* field = Field(key);
+    if (!field) throw AssetError(_document->file, PathOf(key), "is missing");
     return {_document, *field};
 }
 
 bool JsonValue::Has(std::string_view key) const {
-    return Fields().contains(key);
+    return Field(key) != nullptr;
+}
+
+std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
+    const Value* field = Field(key);
+    return field ? std::optional<JsonValue>(JsonValue(_document, *field)) : std::nullopt;
 }
 
 std::vector<std::string> JsonValue::Keys() const {
     std::vector<std::string> keys;
-    for (const auto& field : Fields().items()) keys.push_back(field.key());
+    const auto first = _document->fields.begin() + Fields().fields;
+    for (auto field = first; field != first + _value->size; ++field) keys.emplace_back(_document->KeyOf(*field));
     return keys;
+}
+
+std::size_t JsonValue::FieldCount() const {
+    return Fields().size;
 }
 
 void JsonValue::AllowOnly(std::initializer_list<std::string_view> keys) const {
@@ -189,21 +287,23 @@ void JsonValue::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 std::vector<JsonValue> JsonValue::Items() const {
-    if (!_value->is_array()) Fail("expected a list");
+    if (_value->kind != Value::Kind::List) Fail("expected a list");
+    const std::vector<Value>& values = _document->values;
     std::vector<JsonValue> items;
-    items.reserve(_value->size());
-    for (const Json& item : *_value) items.push_back({_document, item});
+    items.reserve(_value->size);
+    for (auto item = static_cast<std::uint32_t>(_value - values.data()) + 1; item < _value->end; item = values[item].end)
+        items.push_back({_document, values[item]});
     return items;
 }
 
 std::vector<JsonValue> JsonValue::Items(std::size_t count) const {
-    if (!_value->is_array() || _value->size() != count) Fail(fmt::format("expected a list of {}", count));
+    if (_value->kind != Value::Kind::List || _value->size != count) Fail(fmt::format("expected a list of {}", count));
     return Items();
 }
 
 int JsonValue::Int(int min, int max) const {
-    if (!_value->is_number_integer()) Fail("expected a whole number");
-    const auto number = _value->get<double>();
+    if (!_value->IsWhole()) Fail("expected a whole number");
+    const auto number = _value->Number<double>();
     if (number < min || number > max) Fail(fmt::format("must be from {} to {}", min, max));
     return static_cast<int>(number);
 }
@@ -229,8 +329,8 @@ int JsonValue::OneOf(std::span<const std::string_view> names) const {
 }
 
 void JsonValue::Get(bool& value) const {
-    if (!_value->is_boolean()) Fail("expected true or false");
-    value = _value->get<bool>();
+    if (_value->kind != Value::Kind::Boolean) Fail("expected true or false");
+    value = _value->boolean;
 }
 
 void JsonValue::Get(int& value) const {
@@ -238,19 +338,19 @@ void JsonValue::Get(int& value) const {
 }
 
 void JsonValue::Get(float& value) const {
-    if (!_value->is_number()) Fail("expected a number");
-    if (std::abs(_value->get<double>()) > std::numeric_limits<float>::max()) Fail("is too large");
-    value = _value->get<float>();
+    if (!_value->IsNumber()) Fail("expected a number");
+    if (std::abs(_value->Number<double>()) > std::numeric_limits<float>::max()) Fail("is too large");
+    value = _value->Number<float>();
 }
 
 void JsonValue::Get(double& value) const {
-    if (!_value->is_number()) Fail("expected a number");
-    value = _value->get<double>();
+    if (!_value->IsNumber()) Fail("expected a number");
+    value = _value->Number<double>();
 }
 
 void JsonValue::Get(std::string& value) const {
-    if (!_value->is_string()) Fail("expected a text");
-    value = _value->get<std::string>();
+    if (_value->kind != Value::Kind::Text) Fail("expected a text");
+    value = _document->View(_value->text);
 }
 
 void JsonValue::Get(Vec2i& value) const {
