@@ -127,7 +127,9 @@ void Read(const JsonValue& json, T& value) {
     } else if constexpr (std::is_enum_v<T>) {
         value = static_cast<T>(json.As<int>());
     } else if constexpr (List<T>) {
-        for (const JsonValue& item : json.Items()) Read(item, value.emplace_back());
+        const std::vector<JsonValue> items = json.Items();
+        value.reserve(items.size());
+        for (const JsonValue& item : items) Read(item, value.emplace_back());
     } else if constexpr (Optional<T>) {
         Read(json, value.emplace());
     } else {

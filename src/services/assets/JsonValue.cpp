@@ -21,24 +21,32 @@ struct Span {
     std::uint32_t size;
 };
 
+/// An object of up to this many fields keeps them in the order of the text and is searched one by one, which is
+/// quicker than sorting or hashing a figure's dozen keys.
+constexpr std::uint32_t FewFields = 16;
+
 }  // namespace
 
 /// One value of a document. The values of a list or object follow it, each with all that it holds, so that its own
 /// `end` is where the next value after it begins.
 struct JsonValue::Value {
     enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, Text, Object, List };
+    /// Of a list or object.
+    struct Contents {
+        std::uint32_t size;    ///< Items or fields.
+        std::uint32_t sorted;  ///< Of an object of more than a few fields: where they begin in `Document::sorted`.
+    };
 
     Kind kind = Kind::Null;
-    bool boolean = false;
-    std::uint32_t size = 0;  ///< Of a list or object: its items or fields.
     std::uint32_t end = 0;
     Span key{};  ///< Of a field.
     union {
         std::int64_t integer = 0;
         std::uint64_t whole;
         double number;
+        bool boolean;
         Span text;
-        std::uint32_t fields;  ///< Of an object: where its fields begin in `Document::fields`.
+        Contents contents;
     };
 
     bool IsWhole() const { return kind == Kind::Integer || kind == Kind::Unsigned; }
@@ -47,9 +55,9 @@ struct JsonValue::Value {
     template <class T>
     T Number() const {
         switch (kind) {
-        case Kind::Integer: return static_cast<T>(integer);
-        case Kind::Unsigned: return static_cast<T>(whole);
-        default: return static_cast<T>(number);
+            case Kind::Integer: return static_cast<T>(integer);
+            case Kind::Unsigned: return static_cast<T>(whole);
+            default: return static_cast<T>(number);
         }
     }
 };
@@ -60,11 +68,16 @@ struct JsonValue::Document {
     std::string chars;
     /// In the order of the text; the first is the whole document.
     std::vector<Value> values;
-    /// Of each object in turn, the positions of its fields in `values`, sorted by key: callers read keys in that order.
-    std::vector<std::uint32_t> fields;
+    /// The fields of each object of more than a few, sorted by key, as positions in `values`.
+    std::vector<std::uint32_t> sorted;
 
     std::string_view View(Span span) const { return {chars.data() + span.at, span.size}; }
     std::string_view KeyOf(std::uint32_t field) const { return View(values[field].key); }
+    std::uint32_t PositionOf(const Value& value) const { return static_cast<std::uint32_t>(&value - values.data()); }
+    /// Calls `visit` with the position of each item or field in turn.
+    void ForEachIn(const Value& container, auto visit) const {
+        for (std::uint32_t item = PositionOf(container) + 1; item < container.end; item = values[item].end) visit(item);
+    }
 };
 
 /// Builds the document from the library's reading of the text, and refuses a key that its object already has, where
@@ -110,19 +123,24 @@ public:
         _key = Keep(key);
         if (IsRepeat(_open.back(), _document.View(_key)))
             throw AssetError(_document.file, log::Printable(key), "is given twice");
-        _fields.push_back(static_cast<std::uint32_t>(_document.values.size()));
         return true;
     }
     bool end_object() {
-        const auto first = _fields.begin() + static_cast<std::ptrdiff_t>(_open.back().firstField);
-        std::sort(first, _fields.end(), [&](auto a, auto b) { return _document.KeyOf(a) < _document.KeyOf(b); });
-        _document.values[_open.back().value].fields = static_cast<std::uint32_t>(_document.fields.size());
-        _document.fields.insert(_document.fields.end(), first, _fields.end());
-        _fields.erase(first, _fields.end());
-        return Close();
+        Value& object = Close();
+        if (object.contents.size > FewFields) {
+            std::vector<std::uint32_t>& sorted = _document.sorted;
+            object.contents.sorted = static_cast<std::uint32_t>(sorted.size());
+            _document.ForEachIn(object, [&](std::uint32_t field) { sorted.push_back(field); });
+            std::sort(sorted.begin() + object.contents.sorted, sorted.end(),
+                      [&](auto a, auto b) { return _document.KeyOf(a) < _document.KeyOf(b); });
+        }
+        return true;
     }
     bool start_array(std::size_t) { return Open(Value::Kind::List); }
-    bool end_array() { return Close(); }
+    bool end_array() {
+        Close();
+        return true;
+    }
 
     /// Thrown as the library's own reader throws it, with the line and column.
     template <class Error>
@@ -131,14 +149,10 @@ public:
     }
 
 private:
-    /// An object of up to this many fields is searched one by one, which is quicker than hashing its few keys.
-    static constexpr std::size_t FewFields = 16;
-
     /// A list or object that has begun and not yet ended.
     struct Container {
-        std::uint32_t value;     ///< Its position in `values`.
-        std::size_t firstField;  ///< Of an object: where its fields begin in `_fields`.
-        /// Of an object with more than a few fields: their keys.
+        std::uint32_t value;  ///< Its position in `values`.
+        /// Of an object of more than a few fields: their keys.
         std::unique_ptr<std::unordered_set<std::string_view>> keys;
     };
 
@@ -148,33 +162,40 @@ private:
         return span;
     }
     Value& Add(Value::Kind kind) {
+        Span key{};
+        if (!_open.empty()) {
+            Value& container = _document.values[_open.back().value];
+            ++container.contents.size;
+            if (container.kind == Value::Kind::Object) key = _key;
+        }
         Value& value = _document.values.emplace_back();
         value.kind = kind;
         value.end = static_cast<std::uint32_t>(_document.values.size());
-        if (!_open.empty()) {
-            Value& container = _document.values[_open.back().value];
-            ++container.size;
-            if (container.kind == Value::Kind::Object) value.key = _key;
-        }
+        value.key = key;
         return value;
     }
     bool Open(Value::Kind kind) {
-        Add(kind);
-        _open.push_back({static_cast<std::uint32_t>(_document.values.size() - 1), _fields.size(), nullptr});
+        Add(kind).contents = {};
+        _open.push_back({static_cast<std::uint32_t>(_document.values.size() - 1), nullptr});
         return true;
     }
-    bool Close() {
-        _document.values[_open.back().value].end = static_cast<std::uint32_t>(_document.values.size());
+    Value& Close() {
+        Value& container = _document.values[_open.back().value];
+        container.end = static_cast<std::uint32_t>(_document.values.size());
         _open.pop_back();
-        return true;
+        return container;
     }
     bool IsRepeat(Container& object, std::string_view key) {
         if (object.keys) return !object.keys->insert(key).second;
-        const auto first = _fields.begin() + static_cast<std::ptrdiff_t>(object.firstField);
-        if (std::any_of(first, _fields.end(), [&](auto field) { return _document.KeyOf(field) == key; })) return true;
-        if (_fields.end() - first >= static_cast<std::ptrdiff_t>(FewFields)) {
+        // The fields so far have all ended.
+        const std::vector<Value>& values = _document.values;
+        for (auto field = object.value + 1; field < values.size(); field = values[field].end) {
+            if (_document.KeyOf(field) == key) return true;
+        }
+        if (values[object.value].contents.size == FewFields) {
             object.keys = std::make_unique<std::unordered_set<std::string_view>>();
-            for (auto field = first; field != _fields.end(); ++field) object.keys->insert(_document.KeyOf(*field));
+            for (auto field = object.value + 1; field < values.size(); field = values[field].end)
+                object.keys->insert(_document.KeyOf(field));
             object.keys->insert(key);
         }
         return false;
@@ -182,8 +203,6 @@ private:
 
     Document& _document;
     std::vector<Container> _open;
-    /// The fields of the open objects so far, outermost first.
-    std::vector<std::uint32_t> _fields;
     Span _key{};  ///< For the value that comes next in an object.
 };
 
@@ -219,10 +238,19 @@ const JsonValue::Value& JsonValue::Fields() const {
 }
 
 const JsonValue::Value* JsonValue::Field(std::string_view key) const {
-    const auto first = _document->fields.begin() + Fields().fields;
-    const auto last = first + _value->size;
-    const auto field = std::partition_point(first, last, [&](auto field) { return _document->KeyOf(field) < key; });
-    return field != last && _document->KeyOf(*field) == key ? &_document->values[*field] : nullptr;
+    const Document& document = *_document;
+    const Value::Contents fields = Fields().contents;
+    if (fields.size <= FewFields) {
+        for (std::uint32_t field = document.PositionOf(*_value) + 1; field < _value->end;
+             field = document.values[field].end) {
+            if (document.KeyOf(field) == key) return &document.values[field];
+        }
+        return nullptr;
+    }
+    const auto first = document.sorted.begin() + fields.sorted;
+    const auto last = first + fields.size;
+    const auto field = std::partition_point(first, last, [&](auto field) { return document.KeyOf(field) < key; });
+    return field != last && document.KeyOf(*field) == key ? &document.values[*field] : nullptr;
 }
 
 /// A path is made only for a fault: one made for every value took most of the time of reading a long record.
@@ -269,13 +297,14 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
 
 std::vector<std::string> JsonValue::Keys() const {
     std::vector<std::string> keys;
-    const auto first = _document->fields.begin() + Fields().fields;
-    for (auto field = first; field != first + _value->size; ++field) keys.emplace_back(_document->KeyOf(*field));
+    keys.reserve(Fields().contents.size);
+    _document->ForEachIn(*_value, [&](std::uint32_t field) { keys.emplace_back(_document->KeyOf(field)); });
+    std::ranges::sort(keys);
     return keys;
 }
 
 std::size_t JsonValue::FieldCount() const {
-    return Fields().size;
+    return Fields().contents.size;
 }
 
 void JsonValue::AllowOnly(std::initializer_list<std::string_view> keys) const {
@@ -288,16 +317,15 @@ void JsonValue::AllowOnly(std::initializer_list<std::string_view> keys) const {
 
 std::vector<JsonValue> JsonValue::Items() const {
     if (_value->kind != Value::Kind::List) Fail("expected a list");
-    const std::vector<Value>& values = _document->values;
     std::vector<JsonValue> items;
-    items.reserve(_value->size);
-    for (auto item = static_cast<std::uint32_t>(_value - values.data()) + 1; item < _value->end; item = values[item].end)
-        items.push_back({_document, values[item]});
+    items.reserve(_value->contents.size);
+    _document->ForEachIn(*_value, [&](std::uint32_t item) { items.push_back({_document, _document->values[item]}); });
     return items;
 }
 
 std::vector<JsonValue> JsonValue::Items(std::size_t count) const {
-    if (_value->kind != Value::Kind::List || _value->size != count) Fail(fmt::format("expected a list of {}", count));
+    if (_value->kind != Value::Kind::List || _value->contents.size != count)
+        Fail(fmt::format("expected a list of {}", count));
     return Items();
 }
 
