@@ -89,6 +89,10 @@ public:
         // Unescaped, the keys and texts are never longer than the text that writes them: `chars` never moves, and the
         // views of the keys met so far stay good.
         _document.chars.reserve(text.size());
+        // Each value but the first follows a comma or is the first in its list or object: the values never move.
+        std::size_t most = 1;
+        for (const char c : text) most += c == ',' || c == '[' || c == '{';
+        _document.values.reserve(most);
     }
 
     bool null() {
