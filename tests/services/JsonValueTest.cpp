@@ -56,6 +56,29 @@ TEST(JsonValue, ARepeatedKeyIsRefusedAtEveryDepthAndWhereItStands) {
     for (const auto& [text, fault] : cases) EXPECT_EQ(FaultOf(text), fault) << text;
 }
 
+// A long object is searched and checked otherwise than a short one, and reads the same.
+TEST(JsonValue, AnObjectOfAnyLengthFindsItsFieldsAndRefusesARepeat) {
+    for (const int length : {3, 16, 17, 40}) {
+        SCOPED_TRACE(length);
+        // Written from the last key to the first, so that their sorted order is not that of the text.
+        std::vector<std::string> keys;
+        std::string text;
+        for (int i = length - 1; i >= 0; --i) {
+            keys.push_back(fmt::format("k{:02}", i));
+            text += fmt::format(R"({}"{}": {})", text.empty() ? "" : ", ", keys.back(), i);
+        }
+        const JsonValue object = JsonValue::Parse("{" + text + "}", "f.json");
+        std::ranges::sort(keys);
+        EXPECT_EQ(object.Keys(), keys);
+        EXPECT_EQ(object.FieldCount(), keys.size());
+        for (int i = 0; i < length; ++i) EXPECT_EQ(object[keys[i]].As<int>(), i);
+        EXPECT_FALSE(object.Has("k"));
+        EXPECT_FALSE(object.Find("k99"));
+        EXPECT_EQ(FaultOf("{" + text + R"(, "k00": 0})"), "f.json: k00: is given twice");
+        EXPECT_EQ(FaultOf("{" + text + R"(, "z": 1, "k01": [{"k01": 1}]})"), "f.json: k01: is given twice");
+    }
+}
+
 TEST(JsonValue, AMalformedTextNamesTheLineAndColumn) {
     const std::pair<const char*, const char*> cases[] = {
         {"{\n\"AimIndex\": [1,}",

@@ -1,6 +1,7 @@
 #include "game/save/SaveManager.h"
 
 #include "engine/core/BuildInfo.h"
+#include "engine/core/StaticReset.h"
 #include "game/analytics/PelkoEvents.h"
 #include "game/flow/EventsManager.h"
 #include "game/flow/GameManager.h"
@@ -27,15 +28,29 @@ int Balance() {
     return MoneyData::Coins();
 }
 
+/// The record last read, and the text that it was read from: a start asks for the record three times before its
+/// offer, and a long one takes a while to read.
+struct LastRead {
+    std::string text;
+    Saving record;
+};
+std::optional<LastRead> lastRead;
+const StaticReset reset([] { lastRead.reset(); });
+
 /// An unreadable text is logged and deleted.
 std::optional<Saving> Read() {
     if (!DataSaver::Has(Saving::Key)) return std::nullopt;
-    try {
-        return Saving::FromJson(DataSaver::Load(Saving::Key, ""));
-    } catch (const std::exception& error) {
-        SaveManager::DiscardDamaged(error);
-        return std::nullopt;
+    std::string text = DataSaver::Load(Saving::Key, "");
+    if (!lastRead || lastRead->text != text) {
+        try {
+            Saving record = Saving::FromJson(text);
+            lastRead = {std::move(text), std::move(record)};
+        } catch (const std::exception& error) {
+            SaveManager::DiscardDamaged(error);
+            return std::nullopt;
+        }
     }
+    return lastRead->record;
 }
 
 void Write(const Saving& data) {

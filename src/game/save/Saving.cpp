@@ -110,6 +110,16 @@ Json Write(T value) {
     }
 }
 
+/// The first in the order of the keys.
+std::string FirstUnknown(const JsonValue& json, auto& value) {
+    std::vector<std::string_view> known;
+    Fields(value, [&](const char* key, auto&) { known.push_back(key); });
+    for (const std::string& key : json.Keys()) {
+        if (std::ranges::find(known, key) == known.end()) return key;
+    }
+    throw std::logic_error("An object has fewer keys than it has known ones");
+}
+
 template <class T>
 void Read(const JsonValue& json, T& value) {
     if constexpr (Plain<T>) {
@@ -117,16 +127,21 @@ void Read(const JsonValue& json, T& value) {
     } else if constexpr (std::is_enum_v<T>) {
         value = static_cast<T>(json.As<int>());
     } else if constexpr (List<T>) {
-        for (const JsonValue& item : json.Items()) Read(item, value.emplace_back());
+        const std::vector<JsonValue> items = json.Items();
+        value.reserve(items.size());
+        for (const JsonValue& item : items) Read(item, value.emplace_back());
     } else if constexpr (Optional<T>) {
         Read(json, value.emplace());
     } else {
         // A key with a damaged name must not pass for an absent one, which would read as zero.
-        std::vector<std::string> unknown = json.Keys();
+        std::size_t known = 0;
         Fields(value, [&](const char* key, auto& field) {
-            if (std::erase(unknown, key) > 0) Read(json[key], field);
+            if (const std::optional<JsonValue> stored = json.Find(key)) {
+                ++known;
+                Read(*stored, field);
+            }
         });
-        if (!unknown.empty()) json[unknown.front()].Fail("unknown field");
+        if (known < json.FieldCount()) json[FirstUnknown(json, value)].Fail("unknown field");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "services/assets/JsonValue.h"
 
 #include <limits>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -12,41 +13,138 @@ namespace services {
 
 using Json = nlohmann::json;
 
-struct JsonValue::Document {
-    std::string file;
-    Json root;
-};
-
 namespace {
 
-/// Builds the document as the library's own reader does, and refuses a key that its object already has, where the
-/// library would keep the last of two without a word. A key costs one look-up in its own object, so that a record of
-/// a hundred thousand figures reads in linear time; the library's filtering reader scans a whole list again each time
-/// that an object in it ends.
-class WithoutRepeats {
+/// A piece of a document's `chars`.
+struct Span {
+    std::uint32_t at;
+    std::uint32_t size;
+};
+
+/// An object of up to this many fields keeps them in the order of the text and is searched one by one, which is
+/// quicker than sorting or hashing a figure's dozen keys.
+constexpr std::uint32_t FewFields = 16;
+
+}  // namespace
+
+/// One value of a document. The values of a list or object follow it, each with all that it holds, so that its own
+/// `end` is where the next value after it begins.
+struct JsonValue::Value {
+    enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, Text, Object, List };
+    /// Of a list or object.
+    struct Contents {
+        std::uint32_t size;    ///< Items or fields.
+        std::uint32_t sorted;  ///< Of an object of more than a few fields: where they begin in `Document::sorted`.
+    };
+
+    Kind kind = Kind::Null;
+    std::uint32_t end = 0;
+    Span key{};  ///< Of a field.
+    union {
+        std::int64_t integer = 0;
+        std::uint64_t whole;
+        double number;
+        bool boolean;
+        Span text;
+        Contents contents;
+    };
+
+    bool IsWhole() const { return kind == Kind::Integer || kind == Kind::Unsigned; }
+    bool IsNumber() const { return IsWhole() || kind == Kind::Float; }
+    /// Converted from the number as it was written, as the library converts it.
+    template <class T>
+    T Number() const {
+        switch (kind) {
+            case Kind::Integer: return static_cast<T>(integer);
+            case Kind::Unsigned: return static_cast<T>(whole);
+            default: return static_cast<T>(number);
+        }
+    }
+};
+
+struct JsonValue::Document {
+    std::string file;
+    /// Every key and text, one after another.
+    std::string chars;
+    /// In the order of the text; the first is the whole document.
+    std::vector<Value> values;
+    /// The fields of each object of more than a few, sorted by key, as positions in `values`.
+    std::vector<std::uint32_t> sorted;
+
+    std::string_view View(Span span) const { return {chars.data() + span.at, span.size}; }
+    std::string_view KeyOf(std::uint32_t field) const { return View(values[field].key); }
+    std::uint32_t PositionOf(const Value& value) const { return static_cast<std::uint32_t>(&value - values.data()); }
+    /// Calls `visit` with the position of each item or field in turn.
+    void ForEachIn(const Value& container, auto visit) const {
+        for (std::uint32_t item = PositionOf(container) + 1; item < container.end; item = values[item].end) visit(item);
+    }
+};
+
+/// Builds the document from the library's reading of the text, and refuses a key that its object already has, where
+/// the library would keep the last of two without a word. A key costs one look-up in its own object, so that a record
+/// of a hundred thousand figures reads in linear time.
+class JsonValue::Reader {
 public:
-    explicit WithoutRepeats(const std::string& file) : _file(file) {}
+    Reader(std::string_view text, Document& document) : _document(document) {
+        // Unescaped, the keys and texts are never longer than the text that writes them: `chars` never moves, and the
+        // views of the keys met so far stay good.
+        _document.chars.reserve(text.size());
+        // Each value but the first follows a comma or is the first in its list or object: the values never move.
+        std::size_t most = 1;
+        for (const char c : text) most += c == ',' || c == '[' || c == '{';
+        _document.values.reserve(most);
+    }
 
-    Json Take() { return std::move(_root); }
-
-    bool null() { return Add(nullptr); }
-    bool boolean(bool value) { return Add(value); }
-    bool number_integer(Json::number_integer_t value) { return Add(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
-    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
-    bool string(Json::string_t& value) { return Add(std::move(value)); }
-    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
-
-    bool start_object(std::size_t) { return Open(Json::object()); }
-    bool key(Json::string_t& key) {
-        const auto [field, isNew] = _open.back()->get_ref<Json::object_t&>().try_emplace(std::move(key));
-        if (!isNew) throw AssetError(_file, log::Printable(field->first), "is given twice");
-        _field = &field->second;
+    bool null() {
+        Add(Value::Kind::Null);
         return true;
     }
-    bool end_object() { return Close(); }
-    bool start_array(std::size_t) { return Open(Json::array()); }
-    bool end_array() { return Close(); }
+    bool boolean(bool value) {
+        Add(Value::Kind::Boolean).boolean = value;
+        return true;
+    }
+    bool number_integer(Json::number_integer_t value) {
+        Add(Value::Kind::Integer).integer = value;
+        return true;
+    }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        Add(Value::Kind::Unsigned).whole = value;
+        return true;
+    }
+    bool number_float(Json::number_float_t value, const Json::string_t&) {
+        Add(Value::Kind::Float).number = value;
+        return true;
+    }
+    bool string(Json::string_t& value) {
+        Add(Value::Kind::Text).text = Keep(value);
+        return true;
+    }
+    /// Only the binary formats have these.
+    bool binary(Json::binary_t&) { throw std::logic_error("A JSON text holds a binary value"); }
+
+    bool start_object(std::size_t) { return Open(Value::Kind::Object); }
+    bool key(Json::string_t& key) {
+        _key = Keep(key);
+        if (IsRepeat(_open.back(), _document.View(_key)))
+            throw AssetError(_document.file, log::Printable(key), "is given twice");
+        return true;
+    }
+    bool end_object() {
+        Value& object = Close();
+        if (object.contents.size > FewFields) {
+            std::vector<std::uint32_t>& sorted = _document.sorted;
+            object.contents.sorted = static_cast<std::uint32_t>(sorted.size());
+            _document.ForEachIn(object, [&](std::uint32_t field) { sorted.push_back(field); });
+            std::sort(sorted.begin() + object.contents.sorted, sorted.end(),
+                      [&](auto a, auto b) { return _document.KeyOf(a) < _document.KeyOf(b); });
+        }
+        return true;
+    }
+    bool start_array(std::size_t) { return Open(Value::Kind::List); }
+    bool end_array() {
+        Close();
+        return true;
+    }
 
     /// Thrown as the library's own reader throws it, with the line and column.
     template <class Error>
@@ -55,80 +153,64 @@ public:
     }
 
 private:
-    /// Where the value goes: the whole document, the end of the open list, or the field of the last key.
-    Json& Place(Json value) {
-        if (_open.empty()) return _root = std::move(value);
-        if (_open.back()->is_array()) return _open.back()->emplace_back(std::move(value));
-        return *_field = std::move(value);
+    /// A list or object that has begun and not yet ended.
+    struct Container {
+        std::uint32_t value;  ///< Its position in `values`.
+        /// Of an object of more than a few fields: their keys.
+        std::unique_ptr<std::unordered_set<std::string_view>> keys;
+    };
+
+    Span Keep(const std::string& text) {
+        const Span span{static_cast<std::uint32_t>(_document.chars.size()), static_cast<std::uint32_t>(text.size())};
+        _document.chars += text;
+        return span;
     }
-    bool Add(Json value) {
-        Place(std::move(value));
+    Value& Add(Value::Kind kind) {
+        Span key{};
+        if (!_open.empty()) {
+            Value& container = _document.values[_open.back().value];
+            ++container.contents.size;
+            if (container.kind == Value::Kind::Object) key = _key;
+        }
+        Value& value = _document.values.emplace_back();
+        value.kind = kind;
+        value.end = static_cast<std::uint32_t>(_document.values.size());
+        value.key = key;
+        return value;
+    }
+    bool Open(Value::Kind kind) {
+        Add(kind).contents = {};
+        _open.push_back({static_cast<std::uint32_t>(_document.values.size() - 1), nullptr});
         return true;
     }
-    bool Open(Json container) {
-        _open.push_back(&Place(std::move(container)));
-        return true;
-    }
-    bool Close() {
+    Value& Close() {
+        Value& container = _document.values[_open.back().value];
+        container.end = static_cast<std::uint32_t>(_document.values.size());
         _open.pop_back();
-        return true;
+        return container;
+    }
+    bool IsRepeat(Container& object, std::string_view key) {
+        if (object.keys) return !object.keys->insert(key).second;
+        // The fields so far have all ended.
+        const std::vector<Value>& values = _document.values;
+        for (auto field = object.value + 1; field < values.size(); field = values[field].end) {
+            if (_document.KeyOf(field) == key) return true;
+        }
+        if (values[object.value].contents.size == FewFields) {
+            object.keys = std::make_unique<std::unordered_set<std::string_view>>();
+            for (auto field = object.value + 1; field < values.size(); field = values[field].end)
+                object.keys->insert(_document.KeyOf(field));
+            object.keys->insert(key);
+        }
+        return false;
     }
 
-    const std::string& _file;
-    Json _root;
-    /// The objects and lists that have begun and not yet ended, outermost first. Only the last may grow, so the
-    /// pointers into the ones around it stay good.
-    std::vector<Json*> _open;
-    Json* _field = nullptr;
+    Document& _document;
+    std::vector<Container> _open;
+    Span _key{};  ///< For the value that comes next in an object.
 };
 
-Json ParseWithoutRepeats(std::string_view text, const std::string& file) {
-    WithoutRepeats document(file);
-    Json::sax_parse(text, &document);
-    return document.Take();
-}
-
-/// Where `target` lies in `root`. A path is looked for only for a fault: one made for every value took most of the
-/// time of reading a long record. The search keeps its own stack, as a damaged text may nest deeper than calls can.
-std::string PathIn(const Json& root, const Json* target) {
-    struct Open {
-        const Json* container;
-        Json::const_iterator item;
-    };
-    std::vector<Open> open;
-    const auto path = [&] {
-        std::string text;
-        for (const Open& step : open) {
-            if (step.container->is_array()) {
-                text += '[' + std::to_string(step.item - step.container->begin()) + ']';
-            } else {
-                if (!text.empty()) text += '.';
-                text += log::Printable(step.item.key());
-            }
-        }
-        return text;
-    };
-    if (&root == target || !root.is_structured()) return "";
-    open.push_back({&root, root.begin()});
-    while (!open.empty()) {
-        Open& last = open.back();
-        if (last.item == last.container->end()) {
-            open.pop_back();
-            if (!open.empty()) ++open.back().item;
-        } else if (&*last.item == target) {
-            return path();
-        } else if (last.item->is_structured()) {
-            open.push_back({&*last.item, last.item->begin()});
-        } else {
-            ++last.item;
-        }
-    }
-    throw std::logic_error("A value lies outside its own document");
-}
-
-}  // namespace
-
-JsonValue::JsonValue(std::shared_ptr<const Document> document, const Json& value)
+JsonValue::JsonValue(std::shared_ptr<const Document> document, const Value& value)
     : _document(std::move(document)), _value(&value) {}
 
 JsonValue JsonValue::Load(const std::string& asset) {
@@ -136,26 +218,64 @@ JsonValue JsonValue::Load(const std::string& asset) {
 }
 
 JsonValue JsonValue::Parse(std::string_view text, const std::string& file) {
+    // A document keeps its places in 32 bits.
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw AssetError(file, "", "is too long");
+    auto document = std::make_shared<Document>();
+    document->file = file;
     try {
-        const auto document = std::make_shared<const Document>(Document{file, ParseWithoutRepeats(text, file)});
-        return {document, document->root};
+        Reader reader(text, *document);
+        Json::sax_parse(text, &reader);
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         throw AssetError(file, "", std::string(message.substr(message.find("] ") + 2)));
     }
+    return {document, document->values.front()};
 }
 
 void JsonValue::Fail(std::string_view reason) const {
     throw AssetError(_document->file, Path(), std::string(reason));
 }
 
-const Json& JsonValue::Fields() const {
-    if (!_value->is_object()) Fail("expected an object");
+const JsonValue::Value& JsonValue::Fields() const {
+    if (_value->kind != Value::Kind::Object) Fail("expected an object");
     return *_value;
 }
 
+const JsonValue::Value* JsonValue::Field(std::string_view key) const {
+    const Document& document = *_document;
+    const Value::Contents fields = Fields().contents;
+    if (fields.size <= FewFields) {
+        for (std::uint32_t field = document.PositionOf(*_value) + 1; field < _value->end;
+             field = document.values[field].end) {
+            if (document.KeyOf(field) == key) return &document.values[field];
+        }
+        return nullptr;
+    }
+    const auto first = document.sorted.begin() + fields.sorted;
+    const auto last = first + fields.size;
+    const auto field = std::partition_point(first, last, [&](auto field) { return document.KeyOf(field) < key; });
+    return field != last && document.KeyOf(*field) == key ? &document.values[*field] : nullptr;
+}
+
+/// A path is made only for a fault: one made for every value took most of the time of reading a long record.
 std::string JsonValue::Path() const {
-    return PathIn(_document->root, _value);
+    const std::vector<Value>& values = _document->values;
+    const auto target = static_cast<std::uint32_t>(_value - values.data());
+    std::string path;
+    // Down from the whole document into the item that holds the value, until that is the value itself.
+    for (std::uint32_t container = 0; container != target;) {
+        std::uint32_t item = container + 1;
+        std::size_t position = 0;
+        for (; values[item].end <= target; item = values[item].end) ++position;
+        if (values[container].kind == Value::Kind::List) {
+            path += '[' + std::to_string(position) + ']';
+        } else {
+            if (!path.empty()) path += '.';
+            path += log::Printable(_document->View(values[item].key));
+        }
+        container = item;
+    }
+    return path;
 }
 
 std::string JsonValue::PathOf(std::string_view key) const {
@@ -165,19 +285,30 @@ std::string JsonValue::PathOf(std::string_view key) const {
 }
 
 JsonValue JsonValue::operator[](std::string_view key) const {
-    const auto field = Fields().find(key);
-    if (field == _value->end()) throw AssetError(_document->file, PathOf(key), "is missing");
+    const Value* field = Field(key);
+    if (!field) throw AssetError(_document->file, PathOf(key), "is missing");
     return {_document, *field};
 }
 
 bool JsonValue::Has(std::string_view key) const {
-    return Fields().contains(key);
+    return Field(key) != nullptr;
+}
+
+std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
+    const Value* field = Field(key);
+    return field ? std::optional<JsonValue>(JsonValue(_document, *field)) : std::nullopt;
 }
 
 std::vector<std::string> JsonValue::Keys() const {
     std::vector<std::string> keys;
-    for (const auto& field : Fields().items()) keys.push_back(field.key());
+    keys.reserve(Fields().contents.size);
+    _document->ForEachIn(*_value, [&](std::uint32_t field) { keys.emplace_back(_document->KeyOf(field)); });
+    std::ranges::sort(keys);
     return keys;
+}
+
+std::size_t JsonValue::FieldCount() const {
+    return Fields().contents.size;
 }
 
 void JsonValue::AllowOnly(std::initializer_list<std::string_view> keys) const {
@@ -189,21 +320,22 @@ void JsonValue::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 std::vector<JsonValue> JsonValue::Items() const {
-    if (!_value->is_array()) Fail("expected a list");
+    if (_value->kind != Value::Kind::List) Fail("expected a list");
     std::vector<JsonValue> items;
-    items.reserve(_value->size());
-    for (const Json& item : *_value) items.push_back({_document, item});
+    items.reserve(_value->contents.size);
+    _document->ForEachIn(*_value, [&](std::uint32_t item) { items.push_back({_document, _document->values[item]}); });
     return items;
 }
 
 std::vector<JsonValue> JsonValue::Items(std::size_t count) const {
-    if (!_value->is_array() || _value->size() != count) Fail(fmt::format("expected a list of {}", count));
+    if (_value->kind != Value::Kind::List || _value->contents.size != count)
+        Fail(fmt::format("expected a list of {}", count));
     return Items();
 }
 
 int JsonValue::Int(int min, int max) const {
-    if (!_value->is_number_integer()) Fail("expected a whole number");
-    const auto number = _value->get<double>();
+    if (!_value->IsWhole()) Fail("expected a whole number");
+    const auto number = _value->Number<double>();
     if (number < min || number > max) Fail(fmt::format("must be from {} to {}", min, max));
     return static_cast<int>(number);
 }
@@ -229,8 +361,8 @@ int JsonValue::OneOf(std::span<const std::string_view> names) const {
 }
 
 void JsonValue::Get(bool& value) const {
-    if (!_value->is_boolean()) Fail("expected true or false");
-    value = _value->get<bool>();
+    if (_value->kind != Value::Kind::Boolean) Fail("expected true or false");
+    value = _value->boolean;
 }
 
 void JsonValue::Get(int& value) const {
@@ -238,19 +370,19 @@ void JsonValue::Get(int& value) const {
 }
 
 void JsonValue::Get(float& value) const {
-    if (!_value->is_number()) Fail("expected a number");
-    if (std::abs(_value->get<double>()) > std::numeric_limits<float>::max()) Fail("is too large");
-    value = _value->get<float>();
+    if (!_value->IsNumber()) Fail("expected a number");
+    if (std::abs(_value->Number<double>()) > std::numeric_limits<float>::max()) Fail("is too large");
+    value = _value->Number<float>();
 }
 
 void JsonValue::Get(double& value) const {
-    if (!_value->is_number()) Fail("expected a number");
-    value = _value->get<double>();
+    if (!_value->IsNumber()) Fail("expected a number");
+    value = _value->Number<double>();
 }
 
 void JsonValue::Get(std::string& value) const {
-    if (!_value->is_string()) Fail("expected a text");
-    value = _value->get<std::string>();
+    if (_value->kind != Value::Kind::Text) Fail("expected a text");
+    value = _document->View(_value->text);
 }
 
 void JsonValue::Get(Vec2i& value) const {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <optional>
 #include <span>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "services/Prelude.h"
 
@@ -26,13 +25,16 @@ public:
     /// A field that must be there.
     JsonValue operator[](std::string_view key) const;
     bool Has(std::string_view key) const;
+    /// The field, if it is there.
+    std::optional<JsonValue> Find(std::string_view key) const;
     std::vector<std::string> Keys() const;
+    std::size_t FieldCount() const;
     /// Refuses every other field, so that a misspelt one is not passed over.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
     /// Leaves `field` as it is when the key is omitted.
     template <class T>
     void Read(std::string_view key, T& field) const {
-        if (Has(key)) field = (*this)[key].template As<T>();
+        if (const std::optional<JsonValue> value = Find(key)) field = value->template As<T>();
     }
 
     // Lists
@@ -69,9 +71,13 @@ public:
 
 private:
     struct Document;
+    struct Value;
+    class Reader;
 
-    JsonValue(std::shared_ptr<const Document> document, const nlohmann::json& value);
-    const nlohmann::json& Fields() const;
+    JsonValue(std::shared_ptr<const Document> document, const Value& value);
+    const Value& Fields() const;
+    /// The field of an object, or null.
+    const Value* Field(std::string_view key) const;
     /// Such as "WaveInfos[0].entrances", or empty for the whole file.
     std::string Path() const;
     std::string PathOf(std::string_view key) const;
@@ -95,7 +101,7 @@ private:
     }
 
     std::shared_ptr<const Document> _document;
-    const nlohmann::json* _value;
+    const Value* _value;
 };
 
 }  // namespace services

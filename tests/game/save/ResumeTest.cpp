@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "SaveTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
@@ -332,6 +334,39 @@ TEST_F(ResumeTest, GivingUpKeepsTheBalanceAndALevelWithALessonIsNeverSaved) {
     Launch(50);
     EventsManager::FireOnWaveEnd();
     session.Wait(1);
+    EXPECT_EQ(Stored()["Wave"], -1);
+}
+
+/// The quickest of three runs.
+double SecondsOf(const std::function<void()>& run) {
+    double quickest = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        quickest = std::min(quickest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return quickest;
+}
+
+TEST_F(ResumeTest, TheStartReadsALongRecordOnce) {
+    // Of an older version, which the start asks for four times before it replaces it with a coins-only record.
+    const auto recordOf = [](int figures) {
+        Saving record = playtest::CrowdedRecord(figures);
+        record.GameVersion = "0.0.1";
+        return record.ToJson();
+    };
+    const std::string shortRecord = recordOf(1);
+    const std::string longRecord = recordOf(5'000);
+    const auto launchOn = [&](const std::string& text) {
+        return SecondsOf([&] {
+            session.Set(Saving::Key, text);
+            Launch();
+        });
+    };
+    const double reading = SecondsOf([&] { Saving::FromJson(longRecord); });
+    const double longer = launchOn(longRecord) - launchOn(shortRecord);
+    EXPECT_LT(longer, 2 * reading) << "one read: " << reading << " s, a start on the long record: " << longer
+                                   << " s longer";
     EXPECT_EQ(Stored()["Wave"], -1);
 }
 
