@@ -24,7 +24,7 @@ double SecondsToReadListOf(int objects) {
     for (int i = 0; i < objects; ++i) text += fmt::format(R"({}{{"ID": {}, "At": {{"x": 1}}}})", i ? "," : "", i);
     text += "]";
     double quickest = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const auto start = std::chrono::steady_clock::now();
         JsonValue::Parse(text, "f.json");
         quickest = std::min(quickest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -33,10 +33,10 @@ double SecondsToReadListOf(int objects) {
 }
 
 TEST(JsonValue, ReadingTakesTimeInProportionToTheText) {
-    const double few = SecondsToReadListOf(500);
-    const double many = SecondsToReadListOf(8'000);
+    const double few = SecondsToReadListOf(2'000);
+    const double many = SecondsToReadListOf(32'000);
     // Sixteen times as long: sixteen times the time in linear time, 256 times in quadratic.
-    EXPECT_LT(many / few, 40) << few << " s for 500 objects, " << many << " s for 8,000";
+    EXPECT_LT(many / few, 40) << few << " s for 2,000 objects, " << many << " s for 32,000";
 }
 
 TEST(JsonValue, ARepeatedKeyIsRefusedAtEveryDepthAndWhereItStands) {

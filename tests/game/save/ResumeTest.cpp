@@ -356,7 +356,8 @@ TEST_F(ResumeTest, TheStartReadsALongRecordOnce) {
         return record.ToJson();
     };
     const std::string shortRecord = recordOf(1);
-    const std::string longRecord = recordOf(5'000);
+    // Long enough that a read stands well above what a start on a busy machine may vary by.
+    const std::string longRecord = recordOf(20'000);
     const auto launchOn = [&](const std::string& text) {
         return SecondsOf([&] {
             session.Set(Saving::Key, text);
