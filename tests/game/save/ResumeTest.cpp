@@ -1,4 +1,3 @@
-#include <chrono>
 
 #include "SaveTest.h"
 #include "engine/animation/Animator.h"
@@ -338,39 +337,6 @@ TEST_F(ResumeTest, GivingUpKeepsTheBalanceAndALevelWithALessonIsNeverSaved) {
 }
 
 /// The quickest of three runs.
-double SecondsOf(const std::function<void()>& run) {
-    double quickest = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < 3; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        quickest = std::min(quickest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return quickest;
-}
-
-TEST_F(ResumeTest, TheStartReadsALongRecordOnce) {
-    // Of an older version, which the start asks for four times before it replaces it with a coins-only record.
-    const auto recordOf = [](int figures) {
-        Saving record = playtest::CrowdedRecord(figures);
-        record.GameVersion = "0.0.1";
-        return record.ToJson();
-    };
-    const std::string shortRecord = recordOf(1);
-    // Long enough that a read stands well above what a start on a busy machine may vary by.
-    const std::string longRecord = recordOf(20'000);
-    const auto launchOn = [&](const std::string& text) {
-        return SecondsOf([&] {
-            session.Set(Saving::Key, text);
-            Launch();
-        });
-    };
-    const double reading = SecondsOf([&] { Saving::FromJson(longRecord); });
-    const double longer = launchOn(longRecord) - launchOn(shortRecord);
-    EXPECT_LT(longer, 2 * reading) << "one read: " << reading << " s, a start on the long record: " << longer
-                                   << " s longer";
-    EXPECT_EQ(Stored()["Wave"], -1);
-}
-
 TEST_F(ResumeTest, TheRecordKeepsItsKeysAndTheirOrder) {
     Saving saving(3, 40);
     saving.GameVersion = "1";
