@@ -95,6 +95,8 @@ public:
     int RotationAngle() const { return _rotationAngle; }  ///< 0, 90, 180 or 270.
     /// The angle on its last place: a release there undoes a turn that did not fit.
     int RestingAngle() const;
+    /// Left off the path grid by a turn that does not fit, until a touch turns it back onto its last place.
+    bool IsFloating() const;
     /// The start cell that the figure was last dragged over.
     Vec2i StartIndex() const { return _previousStartIndex; }
     /// The world point of the start cell that the figure hovers over or stands on.

@@ -97,8 +97,13 @@ void Figure::ReturnToBoard() {
 }
 
 int Figure::RestingAngle() const {
-    const bool turnsBack = _rotationInGrid && _rotationInGrid->CanRotateBack();
+    // A touch turns a floating figure back at once; a release only once its turn has ended.
+    const bool turnsBack = IsSelected ? _rotationInGrid && _rotationInGrid->CanRotateBack() : IsFloating();
     return turnsBack ? _rotationInGrid->AngleBeforeWrongRotation() : _rotationAngle;
+}
+
+bool Figure::IsFloating() const {
+    return _rotationInGrid && _rotationInGrid->IsFloating();
 }
 
 void Figure::ToPreviousPlace() {

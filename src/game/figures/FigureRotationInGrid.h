@@ -37,6 +37,8 @@ public:
     bool CanRotateBack() const;
     int AngleBeforeWrongRotation() const { return _angleBeforeWrongRotation; }
     bool IsRotating() const { return _isRotating; }
+    /// Off the path grid after a turn that does not fit, from the start of that turn until something puts it back.
+    bool IsFloating() const { return _hasWrongRotation || (_isRotating && _isNextWrongRotation); }
 
     void SetWrongRotation() { _hasWrongRotation = true; }
     void ClearWrongRotation() { _hasWrongRotation = _tappedWhileRotating = false; }

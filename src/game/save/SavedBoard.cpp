@@ -35,10 +35,10 @@ FigureData DataOf(const FigureAreaInfo& placed) {
     return DataOf(figure, placed.StartIndex, figure.GetGridPos(), figure.GetFigurePosition());
 }
 
-/// A board figure that the finger holds where no cell takes it is in no cell now. A release there puts it back on
-/// its last place, and so does the record.
-bool IsHeldOffTheGrid(const Figure& figure) {
-    return figure.IsSelected && !figure.IsOnTable && figure.IsPreviousPlaceAvailable() &&
+/// A board figure that the finger holds where no cell takes it, or that a turn which does not fit has lifted, is in
+/// no cell now. A release, or a touch, puts it back on its last place, and so does the record.
+bool IsOffTheGrid(const Figure& figure) {
+    return (figure.IsSelected || figure.IsFloating()) && !figure.IsOnTable && figure.IsPreviousPlaceAvailable() &&
            !MyPath::IsBrickInList(figure.GetObject());
 }
 
@@ -97,7 +97,7 @@ std::vector<FigureData> SavedBoard::GatherFigures(std::span<const Ref<Figure>> t
     // A release registers the figure anew, after those that stand.
     for (const Ref<Object>& root : Object::Roots()) {
         const Ref<Figure> figure = root->Get<Figure>();
-        if (figure && IsHeldOffTheGrid(*figure)) figures.push_back(DataAtLastPlace(*figure));
+        if (figure && IsOffTheGrid(*figure)) figures.push_back(DataAtLastPlace(*figure));
     }
     return figures;
 }

@@ -16,8 +16,8 @@ public:
     /// The figures of the table's slots, the main ones first, each in the place of its slot. One lifted out of its
     /// slot is the table's, with its lock, until it lands on the board.
     static std::vector<Ref<Figure>> TableFigures();
-    /// The figures on the board, but for those of `table`. One lifted from the board is there, on its last place,
-    /// until it lands.
+    /// The figures on the board, but for those of `table`. One lifted from the board, by the finger or by a turn that
+    /// does not fit, is there, on its last place, until it lands.
     static std::vector<FigureData> GatherFigures(std::span<const Ref<Figure>> table);
     static std::vector<FigureData> GatherTableFigures(std::span<const Ref<Figure>> table);
     static std::vector<Vec2i> GatherRemovedObstacles();

@@ -94,6 +94,31 @@ TEST_F(FigureRotationTest, AFloatingFigureHeldOverARefusedCellIsStoredWhereItsRe
     EXPECT_EQ(stored[0].Rotation, figure->RotationAngle());
 }
 
+TEST_F(FigureRotationTest, AFigureLeftFloatingAfterATurnIsStoredWhereATouchElsewherePutsIt) {
+    const struct {
+        const char* name;
+        float wait;  ///< Seconds after the tap, before it is stored.
+    } cases[] = {{"lifting into the turn", 0.05f}, {"floating", 0.6f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<Figure> figure = PlaceCrampedPost();
+        session.Tap(playtest::GrabPoint(*figure));
+        session.Wait(c.wait);
+        ASSERT_THAT(CellsOf(figure), testing::IsEmpty()) << "the turn does not fit";
+        ASSERT_FALSE(figure->IsSelected);
+        const std::vector<FigureData> stored = SavedBoard::GatherFigures({});
+
+        session.Wait(0.6f);
+        TapElsewhere();
+        ExpectStandsOn(figure, crampedCells);
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].StartPoint, MyPath::GetFigures().at(0).StartIndex);
+        EXPECT_EQ(stored[0].Rotation, figure->RotationAngle());
+        figure->ToTable(false, false);
+        TableController::Instance->ClearTable();
+    }
+}
+
 class FloatingFigureTest : public FigureRotationTest, public testing::WithParamInterface<float> {};
 
 TEST_P(FloatingFigureTest, ComesDownForAWaveStartedByKey) {
