@@ -1,4 +1,3 @@
-
 #include "SaveTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
