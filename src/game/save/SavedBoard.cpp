@@ -55,6 +55,13 @@ std::optional<TableLock> LockOf(const Figure& figure) {
     return TableLock{type, figure.CoinSensor->TakenPrice()};
 }
 
+std::optional<int> RewardSlotOf(const Figure& figure) {
+    const TableController::Slots& slots = TableController::Instance->RewardedSpawnPoints();
+    const auto slot = std::ranges::find(slots, figure.Sensor());
+    if (slot == slots.end()) return std::nullopt;
+    return static_cast<int>(slot - slots.begin());
+}
+
 /// Locks the figure as it was. Its price is its own already and is not taken from the holder again.
 void Relock(TableSensor& slot, const TableLock& lock) {
     Figure& figure = *slot.GetFigure();
@@ -79,11 +86,14 @@ void SpawnModule(Figure& figure, const FigureData& data) {
 }  // namespace
 
 std::vector<Ref<Figure>> SavedBoard::TableFigures() {
+    const TableController& table = *TableController::Instance;
     std::vector<Ref<Figure>> figures;
-    for (const Ref<TableSensor>& slot : TableController::Instance->AllSensors()) {
-        // An empty slot still remembers the figure that has left it, which may be on the board by now.
-        const Ref<Figure> figure = slot->GetFigure();
-        if (figure && (!slot->IsEmpty || slot->IsFigureInHand())) figures.push_back(figure);
+    for (const auto* slots : {&table.AllSensors(), &table.RewardedSpawnPoints()}) {
+        for (const Ref<TableSensor>& slot : *slots) {
+            // An empty slot still remembers the figure that has left it, which may be on the board by now.
+            const Ref<Figure> figure = slot->GetFigure();
+            if (figure && (!slot->IsEmpty || slot->IsFigureInHand())) figures.push_back(figure);
+        }
     }
     return figures;
 }
@@ -106,7 +116,8 @@ std::vector<FigureData> SavedBoard::GatherTableFigures(std::span<const Ref<Figur
     std::vector<FigureData> figures;
     for (const Ref<Figure>& figure : table) {
         log::Message("Adding figure: {}", figure->ID);
-        figures.push_back({.ID = figure->ID, .Level = figure->Level(), .Lock = LockOf(*figure)});
+        figures.push_back(
+            {.ID = figure->ID, .Level = figure->Level(), .Lock = LockOf(*figure), .RewardSlot = RewardSlotOf(*figure)});
     }
     return figures;
 }
@@ -173,17 +184,26 @@ void SavedBoard::LoadTableFigures(const std::vector<FigureData>& figures) {
     log::Message("Loading figures: {}", Describe(figures));
     for (const FigureData& data : figures) {
         if (!IsInCache(data)) continue;
+        if (data.RewardSlot) {
+            TableController::Instance->SpawnRewardedFigure(data.ID - 1, *data.RewardSlot);
+            SeatTableFigure(*TableController::Instance->RewardedSpawnPoints().at(*data.RewardSlot), data);
+            continue;
+        }
         // The main slots first, in their order, as a deal fills them; a figure beyond them takes an extra one.
         Ref<TableSensor> slot = TableController::TryGetFigureSpawnPoint();
         if (!slot) slot = TableController::Instance->FirstFreeSlot();
         if (!slot) break;
         TableController::Instance->SpawnFigure(data.ID - 1, false, slot);
-        LoadLevelAndTower(*slot->GetFigure(), {.Level = data.Level});
-        slot->GetFigure()->IsNotUsed = true;
-        slot->BlockOutline(data.Level > 1);
-        if (data.Lock) Relock(*slot, *data.Lock);
+        SeatTableFigure(*slot, data);
     }
     EventsManager::FireOnAddFigureToGrid();
+}
+
+void SavedBoard::SeatTableFigure(TableSensor& slot, const FigureData& data) {
+    LoadLevelAndTower(*slot.GetFigure(), {.Level = data.Level});
+    slot.GetFigure()->IsNotUsed = true;
+    slot.BlockOutline(data.Level > 1);
+    if (data.Lock) Relock(slot, *data.Lock);
 }
 
 void SavedBoard::AskForMissingTower() const {

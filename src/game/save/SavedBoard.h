@@ -8,13 +8,14 @@ namespace game {
 
 class BrickFigure;
 class Figure;
+class TableSensor;
 
 /// Turns the figures and obstacles of the scene into stored data, and stored data that has passed `CheckSaving` back
 /// into them. One object serves one restore.
 class SavedBoard {
 public:
-    /// The figures of the table's slots, the main ones first, each in the place of its slot. One lifted out of its
-    /// slot is the table's, with its lock, until it lands on the board.
+    /// The figures of the table's slots, the main ones first and the reward ones last, each in the place of its slot.
+    /// One lifted out of its slot is the table's, with its lock, until it lands on the board.
     static std::vector<Ref<Figure>> TableFigures();
     /// The figures on the board, but for those of `table`. One lifted from the board, by the finger or by a turn that
     /// does not fit, is there, on its last place, until it lands.
@@ -32,6 +33,8 @@ public:
 
 private:
     void LoadFigure(const FigureData& data);
+    /// Gives the figure just put into the slot the level and the lock that it had.
+    void SeatTableFigure(TableSensor& slot, const FigureData& data);
     void LoadLevelAndTower(Figure& figure, const FigureData& data);
 
     Ref<Figure> _withoutTower;

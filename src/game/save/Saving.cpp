@@ -44,6 +44,7 @@ void Fields(FigureData& figure, auto visit) {
     visit("AttackModuleType", figure.AttackModuleType);
     visit("AdditionalCannons", figure.AdditionalCannons);
     visit("Lock", figure.Lock);
+    visit("RewardSlot", figure.RewardSlot);
 }
 
 void Fields(Saving& saving, auto visit) {

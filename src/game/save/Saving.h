@@ -20,7 +20,7 @@ struct TableLock {
     std::optional<int> Price;
 };
 
-/// One stored figure. A table figure has only its `ID`, `Level` and `Lock`.
+/// One stored figure. A table figure has only its `ID`, `Level`, `Lock` and `RewardSlot`.
 struct FigureData {
     int ID = 0;
     Vec2i StartPoint{0};
@@ -34,6 +34,8 @@ struct FigureData {
     std::vector<CanonData> AdditionalCannons;
     /// Of a locked table figure. Written only then, so that a record without one reads as before.
     std::optional<TableLock> Lock;
+    /// The reward slot, from 0, of a table figure that a rewarded reroll dealt there. Written only for one.
+    std::optional<int> RewardSlot;
 };
 
 /// What is needed to rebuild a level between two waves. In its coins-only form it holds just `Level`, `CoinsOfLevel`

@@ -98,6 +98,19 @@ void CheckLock(const TableLock& lock) {
     Require(lock.Price || lock.Type != TableLock::Kind::Coins, "A coin lock has no price");
 }
 
+/// The reward slots hold one figure each, beside the table's own.
+void CheckTableSlots(const std::vector<FigureData>& figures) {
+    const int rewardSlots = static_cast<int>(TableController::Instance->RewardedSpawnPoints().size());
+    std::vector<int> taken;
+    for (const FigureData& data : figures) {
+        if (!data.RewardSlot) continue;
+        RequireRange("RewardSlot", *data.RewardSlot, 0, rewardSlots - 1);
+        Require(!Holds(taken, *data.RewardSlot), fmt::format("Reward slot {} holds two figures", *data.RewardSlot));
+        taken.push_back(*data.RewardSlot);
+    }
+    Require(figures.size() - taken.size() <= TableController::MostFigures, "TableFigures do not fit on the table");
+}
+
 /// The cells of the castle, the enemy cannons and the obstacles that still stand.
 std::vector<Vec2i> TakenCells(const Saving& saving) {
     const LevelInfo& level = EnemySpawner::CurrentLevel();
@@ -141,7 +154,7 @@ void CheckSaving(const Saving& saving) {
     CheckNumbers(saving);
     std::vector<Vec2i> taken = TakenCells(saving);
     for (const FigureData& data : saving.Figures) CheckBoardFigure(data, taken);
-    Require(saving.TableFigures.size() <= TableController::MostFigures, "TableFigures do not fit on the table");
+    CheckTableSlots(saving.TableFigures);
     for (const FigureData& data : saving.TableFigures) {
         Specimen(data);
         if (data.Lock) CheckLock(*data.Lock);

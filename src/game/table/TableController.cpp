@@ -220,6 +220,16 @@ void TableController::SpawnFigure(int id, bool lvl2, Ref<TableSensor> slot) {
     EventsManager::FireOnSpawnFigure();
 }
 
+void TableController::SpawnRewardedFigure(int id, int rewardSlot) {
+    const Ref<TableSensor> slot = _rewardedSpawnPoints.at(rewardSlot);
+    const Ref<Figure> figure = CreateFigure(_figurePrefabList.at(id), slot);
+    figure->ToTableRewardedRoll(slot, false, false);
+    slot->UpdateBackground();
+    // Only the reroll that dealt it fills a reward slot, and it sells nothing until the next full clear.
+    _isBuyBtn = true;
+    EventsManager::FireOnTableChange();
+}
+
 void TableController::OpenAtRowEnd(Ref<TableSensor> slot) {
     const SmoothLayoutManager& layout = *SmoothLayoutManager::Instance;
     slot->GetObject().SetAsLastSibling();

@@ -41,6 +41,7 @@ public:
     const std::vector<Template<Figure>>& FigurePrefabList() const { return _figurePrefabList; }
     const Slots& AllSensors() const { return _allSensors; }
     const Slots& FigureSpawnPointsList() const { return _figurSpawnPointsList; }
+    const Slots& RewardedSpawnPoints() const { return _rewardedSpawnPoints; }
     /// The active ones of `AllSensors`, empty or not.
     Slots OpenSensors() const;
     bool IsAnyFigureInHand() const;
@@ -86,6 +87,8 @@ public:
     void SpawnFigure(int id, bool lvl2);
     /// Into this slot; a closed one opens at the right end of the row.
     void SpawnFigure(int id, bool lvl2, Ref<TableSensor> slot);
+    /// Into that reward slot, as the rewarded reroll deals it, so that the next wave start takes it away unpaid.
+    void SpawnRewardedFigure(int id, int rewardSlot);
     /// Whether there is a template for this figure ID.
     static bool HasFigureID(int id);
     /// `id` is a figure ID. None for an unknown one.

@@ -70,6 +70,17 @@ TEST_F(DamagedSaveTest, EachFaultIsLoggedAndTheLevelStartsAfresh) {
     }
 
     const Json tableFigure = sound["TableFigures"][0];
+    Json rewardFigure = tableFigure;
+    rewardFigure["RewardSlot"] = 1;
+    // The reward slots hold figures beside the four that the table takes.
+    Json full = sound;
+    full["TableFigures"] = Json(4, tableFigure);
+    for (const int slot : {0, 1, 2}) {
+        full["TableFigures"].push_back(rewardFigure);
+        full["TableFigures"].back()["RewardSlot"] = slot;
+    }
+    StartWith(full.dump());
+    Play("tap Resume\nwait 1\nexpect table.count == 7");
     const std::pair<const char*, Json> faults[] = {
         {"/Health", 0},
         {"/Health", 11},
@@ -110,6 +121,9 @@ TEST_F(DamagedSaveTest, EachFaultIsLoggedAndTheLevelStartsAfresh) {
         {"/TableFigures/0/Lock", {{"Type", 3}}},
         {"/TableFigures/0/Lock", {{"Type", 1}}},  // Coins, but no price.
         {"/TableFigures/0/Lock", {{"Type", 2}, {"Price", -20}}},
+        {"/TableFigures/0/RewardSlot", 3},
+        {"/TableFigures/0/RewardSlot", -1},
+        {"/TableFigures", {rewardFigure, rewardFigure}},  // Two in one reward slot.
         {"/RemovedObstacles/0", {{"x", 5}, {"y", 11}}},
     };
     for (const auto& [path, value] : faults) {

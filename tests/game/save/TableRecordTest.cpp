@@ -65,6 +65,16 @@ protected:
         return figures;
     }
     static std::string BoardState() { return playtest::DescribeGame()["figures"].dump(); }
+    /// "ID: level" of each reward slot's figure, or "empty". One taken out of its slot may come back to it.
+    static std::vector<std::string> RewardSlotsState() {
+        std::vector<std::string> slots;
+        for (const Ref<TableSensor>& slot : Table()._rewardedSpawnPoints) {
+            const Ref<Figure> figure = slot->GetFigure();
+            const bool held = slot->IsEmpty || !figure || figure->PreviousRewardedSensor != slot;
+            slots.push_back(held ? "empty" : fmt::format("{}: {}", figure->ID, figure->Level()));
+        }
+        return slots;
+    }
 };
 
 TEST_F(TableRecordTest, AFigureLiftedFromTheTableWhileARevivedTableIsStoredComesBackToItsSlot) {
@@ -170,6 +180,47 @@ TEST_F(TableRecordTest, ABoardFigureHeldOverARefusedCellWhileARevivedTableIsStor
             ASSERT_EQ(playtest::DescribeGame()["figures"].size(), 1u) << "the figure has fallen back";
         }
         ExpectResumed(table, landed);
+    }
+}
+
+TEST_F(TableRecordTest, FiguresDealtOntoTheRewardSlotsAfterARevivalGoBackThereAndAreNotSold) {
+    // The reroll adds three figures, on the reward slots while the main ones are full.
+    SetRemoteConfig(R"({"new_blocks_rv": true})");
+    session.Set("EnoughFigures", 1);
+    const struct {
+        const char* name;
+        bool lift;  ///< One of them is held over a cell that refuses it when the table is stored.
+    } cases[] = {{"in their slots", false}, {"one in the finger", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch();
+        ReviveInTheSecondWave();
+        // The video stops the clock that the second write of the revive waits on.
+        Play("tap Reroll\nuntil table.count == 6 within 4");
+        const std::vector<std::string> dealt = RewardSlotsState();
+        ASSERT_TRUE(session.Until([&] { return IsSeated(*Table()._rewardedSpawnPoints.back()->GetFigure()); }, 1));
+        const std::multiset<std::string> table = TableState();
+        const std::string board = BoardState();
+
+        const Ref<Figure> held = Table()._rewardedSpawnPoints.front()->GetFigure();
+        if (c.lift) playtest::HoldOver(session, *held, {4, 8});
+        const std::string before = StoredText();
+        ASSERT_TRUE(session.Until([&] { return StoredText() != before; }, 1))
+            << "the revived table was stored before the reroll had dealt";
+        ASSERT_EQ(held->IsSelected, c.lift);
+
+        Launch();
+        Play("tap Resume\nwait 2");
+        EXPECT_EQ(TableState(), table);
+        EXPECT_EQ(BoardState(), board);
+        EXPECT_EQ(RewardSlotsState(), dealt);
+        // As before the game was left, the next wave start takes them away without paying for them.
+        const int coins = Coins();
+        Table().ClearRewardedTable();
+        session.Wait(2);
+        EXPECT_EQ(Coins(), coins);
+        SaveManager::DeleteSaving();
+        session.Step();
     }
 }
 
