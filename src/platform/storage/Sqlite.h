@@ -1,9 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/storage/Storage.h"
 
@@ -14,6 +16,14 @@ struct sqlite3_stmt;
 namespace platform::sqlite {
 
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+/// The files that SQLite keeps beside a store while it writes it, and would apply to whatever store has its name.
+inline constexpr const char* Logs[] = {"-wal", "-journal"};
+
+/// The name of such a file, or of another beside the store.
+inline std::filesystem::path Beside(const std::filesystem::path& file, std::string_view ending) {
+    return std::filesystem::path(file.string() + std::string(ending));
+}
 
 /// The one table of the store, as SQLite keeps the statement that made it.
 inline constexpr const char* SettingsTable = "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";

@@ -26,13 +26,6 @@ using namespace engine;
 using namespace sqlite;
 namespace fs = std::filesystem;
 
-/// The files that SQLite keeps beside a store while it writes it.
-constexpr const char* Logs[] = {"-wal", "-journal"};
-
-fs::path Beside(const fs::path& file, std::string_view ending) {
-    return fs::path(file.string() + std::string(ending));
-}
-
 /// SQLite keeps integers of 64 bits and doubles, the settings ints and floats: beyond their range a number gives the
 /// nearer end of it. An infinity stays one, for the settings to refuse when it is read.
 StoredValue ValueOf(const std::string& key, const StoredCell& cell) {

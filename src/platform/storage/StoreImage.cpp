@@ -14,9 +14,7 @@ constexpr std::size_t LogHeaderSize = 32, FrameHeaderSize = 24;
 constexpr std::uint32_t LogMagic = 0x377f0682, LogVersion = 3007000;
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
-    std::uint32_t word = 0;
-    for (std::size_t n = 0; n < 4; ++n) word = word << 8 | static_cast<unsigned char>(bytes[at + n]);
-    return word;
+    return static_cast<std::uint32_t>(platform::BigEndian(bytes, at, 4));
 }
 
 std::uint32_t LittleEndian(std::string_view bytes, std::size_t at) {

@@ -8,6 +8,13 @@
 
 namespace platform {
 
+/// The unsigned number in `size` bytes from `at`, most significant first, as SQLite writes its numbers.
+inline std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t size) {
+    std::uint64_t value = 0;
+    for (std::size_t n = 0; n < size; ++n) value = value << 8 | static_cast<unsigned char>(bytes[at + n]);
+    return value;
+}
+
 /// The pages of an SQLite store as SQLite would read them: those of the file, and on top of them the committed frames
 /// of its write-ahead log. Taken from the bytes alone, so that a store that SQLite refuses, or reads wrongly because it
 /// was cut short, can still be looked at page by page. It holds no more than the two files' own bytes.

@@ -17,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What SQLite keeps beside a store while it writes: either would be applied to whatever store then has the name.
-constexpr const char* Logs[] = {"-wal", "-journal"};
-
-fs::path WithEnding(const fs::path& file, std::string_view ending) {
-    return fs::path(file.string() + std::string(ending));
-}
-
 bool IsThere(const fs::path& file) {
     std::error_code error;
     return fs::symlink_status(file, error).type() != fs::file_type::not_found && !error;
@@ -38,7 +31,7 @@ bool HoldsAnything(const fs::path& log) {
 /// Whether a name for a store is taken, by the store or by one of its logs.
 bool IsTaken(const fs::path& store) {
     return IsThere(store) ||
-           std::ranges::any_of(Logs, [&](const char* log) { return IsThere(WithEnding(store, log)); });
+           std::ranges::any_of(sqlite::Logs, [&](const char* log) { return IsThere(sqlite::Beside(store, log)); });
 }
 
 /// A second name for a file, or, where the disk has no such thing, a copy. A folder in place of a log, which holds
@@ -63,8 +56,8 @@ void Keep(const fs::path& file, const fs::path& as) {
 
 StoreRepair::StoreRepair(fs::path file, int folderLock)
     : _file(std::move(file)),
-      _writing(WithEnding(_file, ".repairing")),
-      _written(WithEnding(_file, ".repaired")),
+      _writing(sqlite::Beside(_file, ".repairing")),
+      _written(sqlite::Beside(_file, ".repaired")),
       _folderLock(folderLock) {}
 
 void StoreRepair::WriteCopy(const engine::StoredValues& values) const {
@@ -105,20 +98,20 @@ fs::path StoreRepair::KeepOriginal() const {
     }
     // The store first, so that its second name marks the name as taken, then whichever of its logs lack one.
     if (!kept) Keep(_file, aside);
-    for (const char* log : Logs) {
-        if (HoldsAnything(WithEnding(_file, log)) && !IsThere(WithEnding(aside, log)))
-            Keep(WithEnding(_file, log), WithEnding(aside, log));
+    for (const char* log : sqlite::Logs) {
+        if (HoldsAnything(sqlite::Beside(_file, log)) && !IsThere(sqlite::Beside(aside, log)))
+            Keep(sqlite::Beside(_file, log), sqlite::Beside(aside, log));
     }
     MakeDurable();
     return aside;
 }
 
 void StoreRepair::DropLogs() const {
-    for (const char* log : Logs) {
+    for (const char* log : sqlite::Logs) {
         std::error_code error;
-        if (fs::remove(WithEnding(_file, log), error); error)
+        if (fs::remove(sqlite::Beside(_file, log), error); error)
             throw std::runtime_error(
-                fmt::format("cannot remove {}: {}", WithEnding(_file, log).string(), error.message()));
+                fmt::format("cannot remove {}: {}", sqlite::Beside(_file, log).string(), error.message()));
     }
     MakeDurable();
 }
@@ -137,7 +130,7 @@ bool StoreRepair::IsWaiting() const {
 void StoreRepair::RemoveUnfinished() const {
     std::error_code ignored;
     fs::remove(_writing, ignored);
-    for (const char* log : Logs) fs::remove(WithEnding(_writing, log), ignored);
+    for (const char* log : sqlite::Logs) fs::remove(sqlite::Beside(_writing, log), ignored);
 }
 
 /// The folder's list of names is synced too, so that a rename has happened once it returns.

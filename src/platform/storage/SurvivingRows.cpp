@@ -23,12 +23,6 @@ enum PageType : unsigned char { IndexInterior = 2, TableInterior = 5, IndexLeaf 
 /// SQLite's trees are never deeper than this.
 constexpr int DeepestTree = 20;
 
-std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t size) {
-    std::uint64_t value = 0;
-    for (std::size_t n = 0; n < size; ++n) value = value << 8 | static_cast<unsigned char>(bytes[at + n]);
-    return value;
-}
-
 /// A number of one to nine bytes, seven bits a byte and all eight in the ninth; nothing when the bytes end first.
 std::optional<std::uint64_t> Varint(std::string_view bytes, std::size_t& at) {
     std::uint64_t value = 0;

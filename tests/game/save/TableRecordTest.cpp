@@ -56,6 +56,11 @@ protected:
     }
 
     static std::string StoredText() { return settings::GetString("previous_game"); }
+    /// Whether the record is written again within a second.
+    bool RecordIsWritten() {
+        const std::string before = StoredText();
+        return session.Until([&] { return StoredText() != before; }, 1);
+    }
     /// A figure that has come back may have moved along the row, which a resumed table lays out afresh.
     static std::multiset<std::string> TableState() {
         std::multiset<std::string> figures;
@@ -107,9 +112,7 @@ TEST_F(TableRecordTest, AFigureLiftedFromTheTableWhileARevivedTableIsStoredComes
         const Vec2i obstacle{4, 8};
         playtest::HoldOver(session, *held, c.overFree ? Vec2i(6, 7) : obstacle);
         ASSERT_EQ(MyPath::IsBrickInList(held->GetObject()), c.overFree) << "the cell takes the figure";
-        const std::string before = StoredText();
-        ASSERT_TRUE(session.Until([&] { return StoredText() != before; }, 1))
-            << "the table was stored before the figure was lifted";
+        ASSERT_TRUE(RecordIsWritten()) << "the table was stored before the figure was lifted";
         ASSERT_TRUE(held->IsSelected);
         if (c.release) {
             session.Release();
@@ -117,12 +120,7 @@ TEST_F(TableRecordTest, AFigureLiftedFromTheTableWhileARevivedTableIsStoredComes
             ASSERT_EQ(TableState(), table) << "the figure has flown back";
         }
 
-        Launch();
-        Play("tap Resume\nwait 2");
-        EXPECT_EQ(TableState(), table);
-        EXPECT_EQ(BoardState(), board);
-        SaveManager::DeleteSaving();
-        session.Step();
+        ExpectResumed(table, board);
     }
 }
 
@@ -145,9 +143,7 @@ TEST_F(TableRecordTest, AFigureBroughtBackFromTheBoardIntoAnExtraSlotIsKeptOnThe
         const std::string board = BoardState();
 
         if (c.lift) playtest::HoldOver(session, *brought, {4, 8});
-        const std::string before = StoredText();
-        ASSERT_TRUE(session.Until([&] { return StoredText() != before; }, 1))
-            << "the table was stored before the figure came to it";
+        ASSERT_TRUE(RecordIsWritten()) << "the table was stored before the figure came to it";
         ASSERT_EQ(brought->IsSelected, c.lift);
         ExpectResumed(table, board);
     }
@@ -169,9 +165,7 @@ TEST_F(TableRecordTest, ABoardFigureHeldOverARefusedCellWhileARevivedTableIsStor
         const Ref<Figure> held = Posted();
         playtest::HoldOver(session, *held, {4, 8});
         ASSERT_FALSE(MyPath::IsBrickInList(held->GetObject())) << "the cell takes the figure";
-        const std::string before = StoredText();
-        ASSERT_TRUE(session.Until([&] { return StoredText() != before; }, 1))
-            << "the board was stored before the figure was lifted";
+        ASSERT_TRUE(RecordIsWritten()) << "the board was stored before the figure was lifted";
         ASSERT_TRUE(held->IsSelected);
         if (c.release) {
             session.Release();
@@ -204,9 +198,7 @@ TEST_F(TableRecordTest, FiguresDealtOntoTheRewardSlotsAfterARevivalGoBackThereAn
 
         const Ref<Figure> held = Table()._rewardedSpawnPoints.front()->GetFigure();
         if (c.lift) playtest::HoldOver(session, *held, {4, 8});
-        const std::string before = StoredText();
-        ASSERT_TRUE(session.Until([&] { return StoredText() != before; }, 1))
-            << "the revived table was stored before the reroll had dealt";
+        ASSERT_TRUE(RecordIsWritten()) << "the revived table was stored before the reroll had dealt";
         ASSERT_EQ(held->IsSelected, c.lift);
 
         Launch();
