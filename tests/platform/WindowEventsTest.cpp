@@ -50,5 +50,18 @@ TEST_F(WindowEventsTest, KeysArriveOnceUnderTheEnginesNames) {
     }
 }
 
+TEST_F(WindowEventsTest, TheWindowsCloseEndsTheGameAsAQuitDoes) {
+    const auto quits = [](SDL_Event event) {
+        WindowEvents fresh;
+        SDL_PushEvent(&event);
+        fresh.Pump({100, 200}, {200, 400});
+        return fresh.WantsToQuit();
+    };
+    EXPECT_TRUE(quits({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_CLOSE}}));
+    EXPECT_TRUE(quits({.type = SDL_QUIT}));
+    EXPECT_TRUE(quits({.type = SDL_APP_TERMINATING}));
+    EXPECT_FALSE(quits({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_HIDDEN}}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -65,6 +65,9 @@ void WindowEvents::HandleWindowChange(int change) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: _inBackground = false; break;
+        // The game has one window, so its close is the quit. SDL adds a quit of its own only for its last window,
+        // and not at all when SDL_QUIT_ON_LAST_WINDOW_CLOSE=0 is in the environment, as it may be for another program.
+        case SDL_WINDOWEVENT_CLOSE: _wantsToQuit = true; break;
     }
 }
 
