@@ -10,8 +10,6 @@ pkg_check_modules(SPDLOG REQUIRED IMPORTED_TARGET spdlog)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 egl openal sqlite3 libcurl)
-# Only the window's tests speak to X themselves; SDL's own development package brings it.
-pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 # Recast ships no package file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

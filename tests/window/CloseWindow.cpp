@@ -7,7 +7,9 @@
 #include <X11/Xlib.h>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    char* end = nullptr;
+    const Window window = argc == 2 ? std::strtoul(argv[1], &end, 0) : 0;
+    if (window == 0 || *end != '\0') {
         std::fputs("Usage: close_window WINDOW_ID\n", stderr);
         return 2;
     }
@@ -16,7 +18,6 @@ int main(int argc, char** argv) {
         std::fputs("close_window: cannot open the display\n", stderr);
         return 1;
     }
-    const Window window = std::strtoul(argv[1], nullptr, 0);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -24,8 +25,8 @@ int main(int argc, char** argv) {
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display.get(), window, False, NoEventMask, &event);
+    const Status sent = XSendEvent(display.get(), window, False, NoEventMask, &event);
     // A window that is gone fails here, through Xlib's own report and status.
     XSync(display.get(), False);
-    return 0;
+    return sent ? 0 : 1;
 }
