@@ -26,6 +26,8 @@ public:
     }
 
     int Get() const { return _descriptor; }
+    /// Leaves the descriptor open, for another owner.
+    void Release() { _descriptor = -1; }
 
 private:
     int _descriptor;
@@ -79,6 +81,40 @@ std::optional<std::string> ReadIfThere(const std::filesystem::path& path) {
         if (bytes < 0 && errno != EINTR) throw ErrorAbout(path, errno);
         if (bytes > 0) text.append(buffer.data(), static_cast<std::size_t>(bytes));
     }
+}
+
+std::optional<Reader> Reader::Open(const std::filesystem::path& path) {
+    std::optional<Descriptor> file = OpenRegular(path, O_RDONLY);
+    if (!file) return std::nullopt;
+    struct stat status {};
+    if (fstat(file->Get(), &status) != 0) throw ErrorAbout(path, errno);
+    const int descriptor = file->Get();
+    Reader reader(path, descriptor, static_cast<std::uint64_t>(status.st_size));
+    file->Release();
+    return reader;
+}
+
+Reader::Reader(std::filesystem::path path, int descriptor, std::uint64_t size)
+    : _path(std::move(path)), _descriptor(descriptor), _size(size) {}
+
+Reader::Reader(Reader&& other) noexcept
+    : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)), _size(other._size) {}
+
+Reader::~Reader() {
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+std::string Reader::ReadAt(std::uint64_t at, std::size_t size) const {
+    std::string bytes(size, '\0');
+    std::size_t read = 0;
+    while (read < size) {
+        const ssize_t got = pread(_descriptor, bytes.data() + read, size - read, static_cast<off_t>(at + read));
+        if (got == 0) break;
+        if (got < 0 && errno != EINTR) throw ErrorAbout(_path, errno);
+        if (got > 0) read += static_cast<std::size_t>(got);
+    }
+    bytes.resize(read);
+    return bytes;
 }
 
 std::string Read(const std::filesystem::path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +25,31 @@ Kind KindOf(const std::filesystem::path& path);
 
 /// The whole file; nothing when there is none by that name. Throws `FileError` for anything but a regular file.
 std::optional<std::string> ReadIfThere(const std::filesystem::path& path);
+/// A regular file opened to read pieces of it, for a file too large to be read whole or that need not be. It is closed
+/// with the object.
+class Reader {
+public:
+    /// Nothing when there is no file by that name. Throws `FileError` for anything but a regular file.
+    static std::optional<Reader> Open(const std::filesystem::path& path);
+    Reader(Reader&& other) noexcept;
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    Reader& operator=(Reader&&) = delete;
+    ~Reader();
+
+    /// In bytes, as it was when it was opened.
+    std::uint64_t Size() const { return _size; }
+    /// Up to `size` bytes from `at`, fewer where the file ends. Throws `FileError`.
+    std::string ReadAt(std::uint64_t at, std::size_t size) const;
+
+private:
+    Reader(std::filesystem::path path, int descriptor, std::uint64_t size);
+
+    std::filesystem::path _path;
+    int _descriptor;
+    std::uint64_t _size;
+};
+
 /// The whole file. Throws `FileError` when it is missing too.
 std::string Read(const std::filesystem::path& path);
 /// Adds `text` at the end of the file, which is made if need be. Throws `FileError`.

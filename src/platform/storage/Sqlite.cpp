@@ -1,7 +1,9 @@
 #include "platform/storage/Sqlite.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -35,9 +37,22 @@ Connection Connect(const std::string& name, int flags) {
     Connection connection(opened, sqlite3_close);
     if (!connection) throw std::bad_alloc();
     if (result != SQLITE_OK) throw Error(*connection);
+    // A store's schema is the file's, which anyone may have written: nothing in it may run a function with side
+    // effects, nor change the file in ways that no statement of the game's would.
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     // With this the write-ahead log needs no shared-memory file, which a full disk could not give it.
     Execute(*connection, "PRAGMA locking_mode = EXCLUSIVE");
     return connection;
+}
+
+bool IsReadOnly(sqlite3& database) {
+    return sqlite3_db_readonly(&database, "main") != 0;
+}
+
+void LimitLength(sqlite3& database, std::uint64_t bytes) {
+    constexpr std::uint64_t Least = 1024, Most = std::numeric_limits<int>::max();
+    sqlite3_limit(&database, SQLITE_LIMIT_LENGTH, static_cast<int>(std::clamp(bytes, Least, Most)));
 }
 
 void Execute(sqlite3& database, const char* sql) {

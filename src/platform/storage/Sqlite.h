@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -43,6 +45,10 @@ private:
 
 /// Opens a store with SQLite's `flags`; SQLite reads nothing of it before the first statement.
 Connection Connect(const std::string& name, int flags);
+/// Whether the store was opened to read only, as SQLite does when the file cannot be written.
+bool IsReadOnly(sqlite3& database);
+/// The longest text, blob or row that the connection makes or reads, in bytes; the most that SQLite allows by default.
+void LimitLength(sqlite3& database, std::uint64_t bytes = std::numeric_limits<std::uint64_t>::max());
 void Execute(sqlite3& database, const char* sql);
 /// Writes or, without a value, deletes one setting.
 void Write(sqlite3& database, const std::string& key, const std::optional<engine::StoredValue>& value);

@@ -74,36 +74,19 @@ StoredValues Kept(const StoredRows& rows) {
     return values;
 }
 
-/// What a whole store of another shape gives as a key and a value, read from a copy in memory so that nothing acts on
-/// the file. A store cut short is read page by page instead.
-StoredValues ReadAsKeysAndValues(const StoreImage& image) {
-    if (image.Cut()) return Kept(SurvivingRows(image));
-    const std::string whole = image.Whole();
-    StoredRows rows;
-    try {
-        const Connection copy = Connect(":memory:", SQLITE_OPEN_READWRITE);
-        auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(whole.size()));
-        if (!buffer) throw std::bad_alloc();
-        std::ranges::copy(whole, buffer);
-        const auto size = static_cast<sqlite3_int64>(whole.size());
-        constexpr unsigned Flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY;
-        if (sqlite3_deserialize(copy.get(), "main", buffer, size, size, Flags) != SQLITE_OK) return {};
-        // A view may compute without end: what it gives is held to the size of the file, and its work to a bound.
-        constexpr int Steps = 1000, MostCalls = 100000;
-        int calls = 0;
-        sqlite3_progress_handler(
-            copy.get(), Steps, [](void* counted) { return ++*static_cast<int*>(counted) > MostCalls ? 1 : 0; }, &calls);
-        std::size_t read = 0;
-        for (Statement row(*copy, "SELECT key, value FROM settings"); read <= whole.size() && row.Step();) {
-            if (row.Type(0) != SQLITE_TEXT) continue;
-            rows.emplace_back(row.Text(0), CellOf(row, 1));
-            const auto* text = std::get_if<std::string>(&rows.back().second);
-            read += rows.back().first.size() + (text ? text->size() : sizeof(double));
-        }
-    } catch (const Error&) {
-        // What was read before the fault is kept.
+/// The settings that survive in a damaged store, read once SQLite has let go of it.
+StoredValues Survivors(StoreImage& image) {
+    image.Load();
+    return Kept(SurvivingRows(image));
+}
+
+void Apply(StoredValues& values, const StoredChanges& changes) {
+    for (const auto& [key, value] : changes) {
+        if (value)
+            values.insert_or_assign(key, *value);
+        else
+            values.erase(key);
     }
-    return Kept(rows);
 }
 
 /// What SQLite's own check finds first, or nothing for a sound store. Other faults than damage are thrown.
@@ -121,13 +104,21 @@ std::optional<std::string> FirstFault(sqlite3& database) {
 }
 
 /// What the store holds other than the one table that the game makes, which is all that it may hold: another table
-/// of that name, a view or a trigger would keep every save from working, or undo it.
+/// of that name, a view or a trigger would keep every save from working, or undo it, and a view, a check or a default
+/// would run what the file says whenever the table is read. Looked at before any statement that could run one of them.
 std::optional<std::string> ShapeFault(sqlite3& database) {
     std::string others;
-    for (Statement schema(database, "SELECT type, name, sql FROM sqlite_schema"); schema.Step();) {
-        if (schema.Text(0) == "table" && schema.Text(1) == "settings" && schema.Text(2) == SettingsTable) continue;
-        others += fmt::format("{}the {} '{}'", others.empty() ? "" : ", ", log::Printable(schema.Text(0)),
-                              log::Printable(schema.Text(1)));
+    try {
+        for (Statement schema(database, "SELECT type, name, tbl_name, sql FROM sqlite_schema"); schema.Step();) {
+            if (schema.Text(0) == "table" && schema.Text(1) == "settings" && schema.Text(2) == "settings" &&
+                schema.Text(3) == SettingsTable)
+                continue;
+            others += fmt::format("{}the {} '{}'", others.empty() ? "" : ", ", log::Printable(schema.Text(0)),
+                                  log::Printable(schema.Text(1)));
+        }
+    } catch (const Error& error) {
+        if (!error.IsDamage()) throw;
+        return error.what();
     }
     if (others.empty()) return std::nullopt;
     return fmt::format("it is not the one table that the game makes: it holds {}", others);
@@ -142,8 +133,9 @@ struct Opened {
 
 /// The first of SQLite's ways into the store that reads it: to write, then to read only, which also sees the
 /// write-ahead log of a killed game but works only when there is one, then as a file that nothing changes. Throws the
-/// first way's fault when none of them works for any other reason than damage.
-Opened Open(const fs::path& file) {
+/// first way's fault when none of them works for any other reason than damage. Until the store is known to be sound,
+/// no value that SQLite makes or reads may be longer than the files' `size`.
+Opened Open(const fs::path& file, std::uint64_t size) {
     const std::string address = "file:" + http::PercentEncode(file.string()) + "?";
     const std::pair<std::string, int> ways[] = {
         {file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE},
@@ -151,12 +143,15 @@ Opened Open(const fs::path& file) {
         {address + "immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI},
     };
     std::optional<Error> first;
-    for (std::size_t way = 0; way < std::size(ways); ++way) {
+    for (const auto& [name, flags] : ways) {
         try {
-            Opened opened{.connection = Connect(ways[way].first, ways[way].second), .writable = way == 0};
+            Opened opened{.connection = Connect(name, flags)};
             // Until the store is known to be sound, closing must not write its log into it.
             sqlite3_db_config(opened.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            LimitLength(*opened.connection, size);
             Execute(*opened.connection, "SELECT count(*) FROM sqlite_schema");  // SQLite reads nothing before.
+            // SQLite opens a file that cannot be written to read only, whichever way was asked for.
+            opened.writable = !IsReadOnly(*opened.connection);
             return opened;
         } catch (const Error& error) {
             if (error.IsDamage()) return {.damage = error.what()};
@@ -168,9 +163,11 @@ Opened Open(const fs::path& file) {
     throw *first;
 }
 
-/// The game's way of keeping the store: with a write-ahead log, which SQLite writes into it when it closes.
+/// The game's way of keeping the store: with a write-ahead log, which SQLite writes into it when it closes. A record
+/// may grow beyond what the files hold today.
 Connection Prepared(Connection database) {
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    LimitLength(*database);
     Execute(*database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute(*database, (std::string(SettingsTable).insert(13, "IF NOT EXISTS ")).c_str());
     return database;
@@ -178,17 +175,14 @@ Connection Prepared(Connection database) {
 
 /// The one line that stops the start. The store stays as it is: the game would otherwise start afresh, and its first
 /// save would be written over the player's progress.
-std::runtime_error Refusal(const fs::path& file, std::string cause) {
+std::runtime_error Refusal(const fs::path& file, const fs::path& store, std::string cause) {
     // The files' own words begin with the name, which the line gives once.
-    if (const std::string named = file.string() + ": "; cause.starts_with(named)) cause.erase(0, named.size());
+    for (const fs::path& name : {file, store}) {
+        if (const std::string named = name.string() + ": "; cause.starts_with(named)) cause.erase(0, named.size());
+    }
     return std::runtime_error(fmt::format(
         "Cannot open the store {} ({}), so it is left as it is. Mend that, or play on another folder with --save-dir",
         file.string(), cause));
-}
-
-/// The bytes of the store or of its log, read as they are.
-std::string BytesOf(const fs::path& file) {
-    return files::ReadIfThere(file).value_or("");
 }
 
 /// Follows symbolic links to the file itself, as SQLite does, even to one that does not exist yet.
@@ -230,7 +224,8 @@ void SqliteStorage::LockFolder() {
     std::error_code ignored;
     files::MakeFolders(_folder);
     _lock = Lock(_folder);
-    const fs::path holder = Resolved(_file).parent_path();
+    _store = Resolved(_file);
+    const fs::path holder = _store.parent_path();
     if (_lock < 0 || fs::equivalent(holder, _folder, ignored)) return;
     try {
         _storeLock = Lock(holder);
@@ -240,40 +235,46 @@ void SqliteStorage::LockFolder() {
     }
 }
 
+/// Where renames beside the store are made durable.
+int SqliteStorage::StoreFolderLock() const {
+    return _storeLock >= 0 ? _storeLock : _lock;
+}
+
 sqlite3& SqliteStorage::Writable() {
     if (!_database) {
         LockFolder();
-        _database = Prepared(Connect(_file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+        Connection connection = Connect(_store.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (IsReadOnly(*connection)) throw std::runtime_error(_store.string() + " can only be read");
+        _database = Prepared(std::move(connection));
     }
     return *_database;
 }
 
+void SqliteStorage::CloseAsItIs() {
+    if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    _database.reset();
+}
+
 StoredValues SqliteStorage::Load() {
     _database.reset();
-    _unrepaired.reset();
+    _damage.reset();
+    _damagedInPlay = false;
     try {
         FinishRepair();
-        switch (files::KindOf(_file)) {
-            case files::Kind::Missing: return Fresh();
-            case files::Kind::Other:
-                // SQLite would wait on a pipe for ever, and then the game for a signal that it cannot take.
-                if (const std::optional<fs::path> aside = MoveAside()) {
-                    log::Error("The store {} is not a regular file, so it was moved to {}", _file.string(),
-                               aside->string());
-                    return Fresh();
-                }
-                throw std::runtime_error(_file.string() + " is not a regular file, and cannot be moved aside");
+        switch (files::KindOf(_store)) {
+            case files::Kind::Missing: return _values = Fresh();
+            case files::Kind::Other: return _values = PutAside();
             case files::Kind::Regular: break;
         }
         std::variant<Damage, StoredValues> examined = Examine();
-        if (const auto* damage = std::get_if<Damage>(&examined)) return Salvage(*damage);
-        return std::get<StoredValues>(std::move(examined));
+        if (auto* damage = std::get_if<Damage>(&examined)) return _values = Salvage(std::move(*damage));
+        return _values = std::get<StoredValues>(std::move(examined));
     } catch (const Error& error) {
-        throw Refusal(_file, error.what());
+        throw Refusal(_file, _store, error.what());
     } catch (const files::FileError& error) {
-        throw Refusal(_file, error.what());
+        throw Refusal(_file, _store, error.what());
     } catch (const std::bad_alloc&) {
-        throw Refusal(_file, "out of memory");
+        throw Refusal(_file, _store, "out of memory");
     }
 }
 
@@ -281,57 +282,105 @@ StoredValues SqliteStorage::Load() {
 StoredValues SqliteStorage::Fresh() {
     try {
         return ReadAll(Writable());
-    } catch (const Error&) {
+    } catch (const std::runtime_error&) {
         _database.reset();
         return {};
     }
 }
 
-/// The store's rows, or what is wrong with it and what can still be read.
+/// SQLite would wait on a pipe for ever, and then the game for a signal that it cannot take: what is there in place of
+/// the store is kept aside as a damaged store is, and a new store takes its place.
+StoredValues SqliteStorage::PutAside() {
+    try {
+        const fs::path aside = Repair({});
+        log::Error("The store {} is not a regular file, so it was moved to {}", _file.string(), aside.string());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            fmt::format("{} is not a regular file, and cannot be moved aside: {}", _file.string(), error.what()));
+    }
+    return Fresh();
+}
+
+/// The write-ahead log to read with the store: SQLite reads it whenever it is a file, and would wait on a pipe.
+std::optional<fs::path> SqliteStorage::ReadableLog() const {
+    const fs::path log = Beside(_store, "-wal");
+    if (files::KindOf(log) != files::Kind::Regular) return std::nullopt;
+    return log;
+}
+
+/// The store's rows, or what is wrong with it and where to read what survived.
 std::variant<SqliteStorage::Damage, StoredValues> SqliteStorage::Examine() {
+    const std::optional<fs::path> readable = ReadableLog();
     // SQLite would read a pipe as its log, and wait on it.
     for (const char* log : Logs) {
-        if (files::KindOf(Beside(_file, log)) != files::Kind::Other) continue;
-        const std::string fault = fmt::format("its {} is not a regular file", Beside(_file, log).string());
-        return Damage{fault, ReadAsKeysAndValues(StoreImage(BytesOf(_file), ""))};
+        if (files::KindOf(Beside(_store, log)) != files::Kind::Other) continue;
+        return Damage{fmt::format("its {} is not a regular file", Beside(_store, log).string()),
+                      StoreImage(_store, readable)};
     }
+    StoreImage image(_store, readable);
+    // SQLite removes a log beside an empty store as soon as it opens the store to write.
+    if (image.OnlyInLog()) return Damage{"it is empty, and its pages are in its log", std::move(image)};
     // SQLite undoes a transaction that a kill cut short before the bytes are looked at, as they may be half written.
-    if (std::error_code none; fs::file_size(Beside(_file, "-journal"), none) > 0 && !none) Open(_file);
-    // The bytes are read before SQLite holds the file: closing another descriptor of it would drop SQLite's locks.
-    const StoreImage image(BytesOf(_file), BytesOf(Beside(_file, "-wal")));
-    Opened opened = Open(_file);
+    if (std::error_code none; fs::file_size(Beside(_store, "-journal"), none) > 0 && !none) {
+        Open(_store, image.Size());
+        image = StoreImage(_store, readable);
+    }
+    // The image has read what it needs before SQLite holds the file: closing another descriptor of it would drop
+    // SQLite's locks.
+    Opened opened = Open(_store, image.Size());
     std::optional<std::string> fault = image.Cut();
     if (fault) *fault = "it was cut short: " + *fault;
     if (!fault) fault = opened.damage;
+    if (!fault) fault = ShapeFault(*opened.connection);
     if (!fault) fault = FirstFault(*opened.connection);
-    if (fault) return Damage{*fault, Kept(SurvivingRows(image))};
-    if (const std::optional<std::string> shape = ShapeFault(*opened.connection))
-        return Damage{*shape, ReadAsKeysAndValues(image)};
-    if (!opened.writable) return ReadAll(*opened.connection);
-    _database = Prepared(std::move(opened.connection));
-    return ReadAll(*_database);
+    if (fault) return Damage{*fault, std::move(image)};
+    StoredValues values = ReadAll(*opened.connection);
+    if (opened.writable) _database = Prepared(std::move(opened.connection));
+    return values;
 }
 
 /// Damage takes the store out of play: what it still gives goes into a new one in its place.
-StoredValues SqliteStorage::Salvage(const Damage& damage) {
+StoredValues SqliteStorage::Salvage(Damage damage) {
+    const StoredValues kept = Survivors(damage.image);
     try {
-        const fs::path aside = Repair(damage.kept);
+        const fs::path aside = Repair(kept);
         log::Error(
             "The store {} failed its check ({}), so it was moved to {}; {} settings could still be read and were "
             "kept, the others start afresh",
-            _file.string(), damage.fault, aside.string(), damage.kept.size());
+            _file.string(), damage.fault, aside.string(), kept.size());
     } catch (const std::runtime_error& error) {
         log::Error(
             "The store {} failed its check ({}), and cannot be replaced ({}), so it is left as it is; {} settings "
             "were read from it",
-            _file.string(), damage.fault, error.what(), damage.kept.size());
-        _unrepaired = damage.kept;
+            _file.string(), damage.fault, error.what(), kept.size());
+        _damage = damage.fault;
     }
-    return damage.kept;
+    return kept;
+}
+
+/// A damaged store's place goes to a repaired one that holds what survived in it, what this game holds on top, and the
+/// changes. Throws when it cannot, and the next commit tries again.
+void SqliteStorage::CommitRepaired(const StoredChanges& changes) {
+    StoreImage image(_store, ReadableLog());
+    StoredValues values = Survivors(image);
+    for (const auto& [key, value] : _values) values.insert_or_assign(key, value);
+    Apply(values, changes);
+    const fs::path aside = Repair(values);
+    if (_damagedInPlay) {
+        log::Error("The store {} was damaged while the game played ({}), so it was moved to {}; a repaired store "
+                   "with this game's {} settings took its place",
+                   _file.string(), *_damage, aside.string(), values.size());
+    } else {
+        log::Message("The damaged store {} was moved to {}, and a repaired one took its place", _file.string(),
+                     aside.string());
+    }
+    _damage.reset();
+    _damagedInPlay = false;
+    _values = std::move(values);
 }
 
 fs::path SqliteStorage::Repair(const StoredValues& values) const {
-    const StoreRepair repair(_file, _lock);
+    const StoreRepair repair(_store, StoreFolderLock());
     repair.WriteCopy(values);
     const fs::path aside = repair.KeepOriginal();
     repair.DropLogs();
@@ -341,12 +390,12 @@ fs::path SqliteStorage::Repair(const StoredValues& values) const {
 
 /// A repaired store that was written whole is put in its place, as the start that wrote it would have done.
 void SqliteStorage::FinishRepair() const {
-    const StoreRepair repair(_file, _lock);
+    const StoreRepair repair(_store, StoreFolderLock());
     repair.RemoveUnfinished();
     if (!repair.IsWaiting()) return;
     try {
         // A store that the player removed since is not looked for.
-        if (files::KindOf(_file) == files::Kind::Missing) {
+        if (files::KindOf(_store) == files::Kind::Missing) {
             repair.TakePlace();
             return;
         }
@@ -362,30 +411,9 @@ void SqliteStorage::FinishRepair() const {
     }
 }
 
-std::optional<fs::path> SqliteStorage::MoveAside() {
-    std::error_code error;
-    std::string aside;
-    for (int n = 1; aside.empty() || fs::exists(aside, error); ++n)
-        aside = fmt::format("{}.damaged-{}", _file.string(), n);
-    fs::rename(_file.string() + "-wal", aside + "-wal", error);
-    fs::rename(_file, aside, error);
-    if (error) return std::nullopt;
-    return aside;
-}
-
 void SqliteStorage::Commit(const StoredChanges& changes) {
-    if (_unrepaired) {
-        StoredValues values = *_unrepaired;
-        for (const auto& [key, value] : changes) {
-            if (value)
-                values.insert_or_assign(key, *value);
-            else
-                values.erase(key);
-        }
-        const fs::path aside = Repair(values);
-        _unrepaired.reset();
-        log::Message("The damaged store {} was moved to {}, and a repaired one took its place", _file.string(),
-                     aside.string());
+    if (_damage) {
+        CommitRepaired(changes);
         return;
     }
     sqlite3& database = Writable();
@@ -393,10 +421,18 @@ void SqliteStorage::Commit(const StoredChanges& changes) {
         Execute(database, "BEGIN");
         for (const auto& [key, value] : changes) Write(database, key, value);
         Execute(database, "COMMIT");
-    } catch (const Error&) {
-        _database.reset();  // Rolls back, and lets the next try find the folder as it is by then.
-        throw;
+    } catch (const Error& error) {
+        if (!error.IsDamage()) {
+            _database.reset();  // Rolls back, and lets the next try find the folder as it is by then.
+            throw;
+        }
+        CloseAsItIs();
+        _damage = error.what();
+        _damagedInPlay = true;
+        CommitRepaired(changes);
+        return;
     }
+    Apply(_values, changes);
 }
 
 }  // namespace platform

@@ -5,8 +5,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Files.h"
+
 namespace platform {
 namespace {
+
+namespace files = engine::files;
 
 constexpr std::size_t HeaderSize = 100;
 constexpr std::string_view Magic("SQLite format 3\0", 16);
@@ -56,92 +60,105 @@ private:
 
 }  // namespace
 
-StoreImage::StoreImage(std::string file, std::string log) : _file(std::move(file)), _log(std::move(log)) {
+StoreImage::StoreImage(std::filesystem::path file, std::optional<std::filesystem::path> log)
+    : _file(std::move(file)), _log(std::move(log)) {
+    if (const std::optional<files::Reader> reader = files::Reader::Open(_file)) {
+        _fileSize = reader->Size();
+        _header = reader->ReadAt(0, HeaderSize);
+    }
     // An empty file is a store not written yet, whose pages may all be in the log.
-    if (!_file.empty()) {
-        if (_file.size() < HeaderSize || !std::string_view(_file).starts_with(Magic)) return;
-        _pageSize = PageSizeOf(BigEndian(_file, 14) & 0xffff);
+    if (_fileSize != 0) {
+        if (_header.size() < HeaderSize || !std::string_view(_header).starts_with(Magic)) return;
+        _pageSize = PageSizeOf(BigEndian(_header, 14) & 0xffff);
         if (_pageSize == 0) return;
     }
     ReadLog();
     CountPages();
 }
 
-/// Only the frames up to the last commit count, and only while each frame's sum holds: as SQLite replays a log.
+/// Only the frames up to the last commit count, and only while each frame's sum holds: as SQLite replays a log. A
+/// valid log whose pages are of another size than the header says shows that the header is wrong.
 void StoreImage::ReadLog() {
-    const std::string_view log(_log);
-    if (log.size() < LogHeaderSize || (BigEndian(log, 0) & ~1u) != LogMagic || BigEndian(log, 4) != LogVersion) return;
-    const std::size_t pageSize = PageSizeOf(BigEndian(log, 8));
-    if (pageSize == 0 || (_pageSize != 0 && pageSize != _pageSize)) return;
-    LogSum sum(BigEndian(log, 0) & 1);
-    sum.Add(log.substr(0, 24));
-    if (!sum.Matches(log, 24)) return;
+    const std::optional<files::Reader> reader = _log ? files::Reader::Open(*_log) : std::nullopt;
+    if (!reader) return;
+    _logSize = reader->Size();
+    const std::string header = reader->ReadAt(0, LogHeaderSize);
+    if (header.size() < LogHeaderSize || (BigEndian(header, 0) & ~1u) != LogMagic ||
+        BigEndian(header, 4) != LogVersion)
+        return;
+    const std::size_t pageSize = PageSizeOf(BigEndian(header, 8));
+    LogSum sum(BigEndian(header, 0) & 1);
+    sum.Add(std::string_view(header).substr(0, 24));
+    if (pageSize == 0 || !sum.Matches(header, 24)) return;
+    if (_pageSize != 0 && pageSize != _pageSize) {
+        _pageSize = 0;
+        return;
+    }
     _pageSize = pageSize;
-    std::map<Page, std::string_view> uncommitted;
-    for (std::size_t at = LogHeaderSize; at + FrameHeaderSize + pageSize <= log.size();
+    std::map<Page, std::uint64_t> uncommitted;
+    for (std::uint64_t at = LogHeaderSize; at + FrameHeaderSize + pageSize <= _logSize;
          at += FrameHeaderSize + pageSize) {
-        const std::string_view frame = log.substr(at, FrameHeaderSize + pageSize);
+        const std::string frame = reader->ReadAt(at, FrameHeaderSize + pageSize);
+        if (frame.size() < FrameHeaderSize + pageSize) break;
         const Page page = BigEndian(frame, 0);
-        if (page == 0 || BigEndian(frame, 8) != BigEndian(log, 16) || BigEndian(frame, 12) != BigEndian(log, 20)) break;
-        sum.Add(frame.substr(0, 8));
-        sum.Add(frame.substr(FrameHeaderSize));
+        if (page == 0 || BigEndian(frame, 8) != BigEndian(header, 16) || BigEndian(frame, 12) != BigEndian(header, 20))
+            break;
+        sum.Add(std::string_view(frame).substr(0, 8));
+        sum.Add(std::string_view(frame).substr(FrameHeaderSize));
         if (!sum.Matches(frame, 16)) break;
-        uncommitted[page] = frame.substr(FrameHeaderSize);
+        uncommitted[page] = at + FrameHeaderSize;
         if (const Page size = BigEndian(frame, 4); size != 0) {
-            for (const auto& [number, bytes] : uncommitted) _logged[number] = bytes;
+            for (const auto& [number, offset] : uncommitted) _frames[number] = offset;
             uncommitted.clear();
             _loggedCount = size;
         }
     }
+    if (const auto first = _frames.find(1); first != _frames.end()) _header = reader->ReadAt(first->second, HeaderSize);
 }
 
 /// The header's count counts only when the change counter at byte 24 matches the one that it was written with, at
 /// byte 92; otherwise SQLite takes the size of the file, or the log's last commit.
 void StoreImage::CountPages() {
     if (_pageSize == 0) return;
-    const Page inFile = static_cast<Page>((_file.size() + _pageSize - 1) / _pageSize);
+    const auto inFile = static_cast<Page>(std::min<std::uint64_t>((_fileSize + _pageSize - 1) / _pageSize, UINT32_MAX));
     _pages = _loggedCount.value_or(inFile);
-    const std::string_view first = Bytes(1);
-    if (first.size() < HeaderSize) return;
-    const Page counted = BigEndian(first, 28);
-    if (counted != 0 && BigEndian(first, 24) == BigEndian(first, 92)) _pages = counted;
+    if (_header.size() < HeaderSize) return;
+    const Page counted = BigEndian(_header, 28);
+    if (counted != 0 && BigEndian(_header, 24) == BigEndian(_header, 92)) _pages = counted;
 }
 
 std::size_t StoreImage::UsableSize() const {
-    const std::string_view first = Bytes(1);
-    const std::size_t reserved = first.size() > 20 ? static_cast<unsigned char>(first[20]) : 0;
+    const std::size_t reserved = _header.size() > 20 ? static_cast<unsigned char>(_header[20]) : 0;
     return _pageSize > reserved ? _pageSize - reserved : 0;
-}
-
-std::string_view StoreImage::Bytes(Page page) const {
-    if (page == 0 || page > _pages) return {};
-    if (const auto logged = _logged.find(page); logged != _logged.end()) return logged->second;
-    const std::size_t at = (page - 1) * _pageSize;
-    if (at >= _file.size()) return {};
-    return std::string_view(_file).substr(at, _pageSize);
 }
 
 std::optional<std::string> StoreImage::Cut() const {
     if (_pageSize == 0) return std::nullopt;
-    if (_file.size() % _pageSize != 0)
-        return fmt::format("its {} bytes are no whole number of pages of {} bytes", _file.size(), _pageSize);
+    if (_fileSize % _pageSize != 0)
+        return fmt::format("its {} bytes are no whole number of pages of {} bytes", _fileSize, _pageSize);
     // Whole pages come from the file, up to its end, and from the log.
-    const Page inFile = std::min<Page>(_pages, static_cast<Page>(_file.size() / _pageSize));
+    const Page inFile = std::min<std::uint64_t>(_pages, _fileSize / _pageSize);
     const auto beyond = std::ranges::count_if(
-        _logged, [&](const auto& frame) { return frame.first > inFile && frame.first <= _pages; });
+        _frames, [&](const auto& frame) { return frame.first > inFile && frame.first <= _pages; });
     const Page whole = inFile + static_cast<Page>(beyond);
     if (whole >= _pages) return std::nullopt;
     return fmt::format("it holds {} of the {} pages that it counts", whole, _pages);
 }
 
-std::string StoreImage::Whole() const {
-    std::string whole;
-    if (Cut()) return whole;
-    whole.reserve(std::size_t{_pages} * _pageSize);
-    for (Page page = 1; page <= _pages; ++page) whole += Bytes(page);
-    // A copy in memory has no log, so it reads as a store kept without one.
-    if (whole.size() >= HeaderSize) whole[18] = whole[19] = 1;
-    return whole;
+void StoreImage::Load() {
+    if (const std::optional<files::Reader> reader = files::Reader::Open(_file))
+        _bytes = reader->ReadAt(0, static_cast<std::size_t>(std::min(reader->Size(), _fileSize)));
+    const std::optional<files::Reader> reader = _log ? files::Reader::Open(*_log) : std::nullopt;
+    if (!reader) return;
+    for (const auto& [page, at] : _frames) _logged[page] = reader->ReadAt(at, _pageSize);
+}
+
+std::string_view StoreImage::Bytes(Page page) const {
+    if (page == 0 || page > _pages) return {};
+    if (const auto logged = _logged.find(page); logged != _logged.end()) return logged->second;
+    const std::uint64_t at = std::uint64_t{page - 1} * _pageSize;
+    if (at >= _bytes.size()) return {};
+    return std::string_view(_bytes).substr(static_cast<std::size_t>(at), _pageSize);
 }
 
 }  // namespace platform

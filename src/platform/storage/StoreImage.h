@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,41 +18,53 @@ inline std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size
 
 /// The pages of an SQLite store as SQLite would read them: those of the file, and on top of them the committed frames
 /// of its write-ahead log. Taken from the bytes alone, so that a store that SQLite refuses, or reads wrongly because it
-/// was cut short, can still be looked at page by page. It holds no more than the two files' own bytes.
+/// was cut short, can still be looked at page by page.
+///
+/// Looking costs little: the store's first page and size, and the log read frame by frame, as SQLite replays it, up to
+/// its last valid commit. Only `Load` reads the pages, and then no more than the two files hold.
 class StoreImage {
 public:
     using Page = std::uint32_t;  ///< Counted from 1, as in the file.
 
-    /// `log` is the write-ahead log's bytes; empty when there is none.
-    StoreImage(std::string file, std::string log);
+    /// `log` is the write-ahead log to lay on top; nothing when there is none to read. Throws `files::FileError`.
+    StoreImage(std::filesystem::path file, std::optional<std::filesystem::path> log);
 
-    /// Whether the file begins with the header of an SQLite store, with a page size that can be.
+    /// Whether the file begins with the header of an SQLite store, with a page size that can be and that a valid log
+    /// agrees with. An empty file takes the page size of its log.
     bool HasHeader() const { return _pageSize != 0; }
     std::size_t PageSize() const { return _pageSize; }
     /// The bytes of a page that hold data; the last few may be kept for extensions.
     std::size_t UsableSize() const;
     /// The pages of the store, as SQLite counts them.
     Page PageCount() const { return _pages; }
-    /// What is left of a page: all of it, fewer bytes where the file was cut inside it, or none.
-    std::string_view Bytes(Page page) const;
+    /// Whether the file has no bytes while its log holds committed pages: SQLite would remove such a log.
+    bool OnlyInLog() const { return _fileSize == 0 && !_frames.empty(); }
+    /// What the files hold, in bytes: what no value of the store can be longer than.
+    std::uint64_t Size() const { return _fileSize + _logSize; }
     /// How the store was cut short, or nothing when it is whole. SQLite always writes whole pages, and the header's
     /// count of them, when it counts, says how many there must be.
     std::optional<std::string> Cut() const;
-    /// The pages one after the other, as a store without a log for SQLite to read from memory. Only for a whole store,
-    /// which is no larger than the files.
-    std::string Whole() const;
+
+    /// Reads the pages: the file's bytes and the newest committed frame of each page in the log. Throws
+    /// `files::FileError`.
+    void Load();
+    /// What is left of a page, once loaded: all of it, fewer bytes where the file was cut inside it, or none.
+    std::string_view Bytes(Page page) const;
 
 private:
     void ReadLog();
     void CountPages();
-    std::uint32_t FileHeaderWord(std::size_t at) const;
 
-    std::string _file;
-    std::string _log;
+    std::filesystem::path _file;
+    std::optional<std::filesystem::path> _log;
+    std::uint64_t _fileSize = 0, _logSize = 0;
+    std::string _header;  ///< The first bytes of page 1, from the log when it holds the page.
     std::size_t _pageSize = 0;
     Page _pages = 0;
-    std::map<Page, std::string_view> _logged;  ///< The newest committed frame of each page in the log.
-    std::optional<Page> _loggedCount;          ///< The store's size at the log's last commit.
+    std::map<Page, std::uint64_t> _frames;  ///< Where the newest committed frame of each page begins in the log.
+    std::optional<Page> _loggedCount;       ///< The store's size at the log's last commit.
+    std::string _bytes;                     ///< The file's, once loaded.
+    std::map<Page, std::string> _logged;    ///< The pages in the log, once loaded.
 };
 
 }  // namespace platform

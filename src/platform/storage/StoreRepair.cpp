@@ -133,9 +133,11 @@ void StoreRepair::RemoveUnfinished() const {
     for (const char* log : sqlite::Logs) fs::remove(sqlite::Beside(_writing, log), ignored);
 }
 
-/// The folder's list of names is synced too, so that a rename has happened once it returns.
+/// The folder's list of names is synced too, so that a rename has happened once it returns. A file system that cannot
+/// sync a folder says so with EINVAL, and keeps its names in order by itself.
 void StoreRepair::MakeDurable() const {
-    if (_folderLock >= 0) fsync(_folderLock);
+    if (_folderLock < 0 || fsync(_folderLock) == 0 || errno == EINVAL) return;
+    throw std::runtime_error(fmt::format("cannot sync the folder of {}: {}", _file.string(), std::strerror(errno)));
 }
 
 }  // namespace platform

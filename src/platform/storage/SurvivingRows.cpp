@@ -1,14 +1,17 @@
 #include "platform/storage/SurvivingRows.h"
 
+#include <algorithm>
 #include <bit>
-#include <cstring>
+#include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 
 namespace platform {
 namespace {
 
 using Page = StoreImage::Page;
+
 /// The fields of a row, with the serial type of each, which tells a text from a blob.
 struct Record {
     std::vector<StoredCell> fields;
@@ -78,70 +81,120 @@ std::optional<Record> Fields(std::string_view payload) {
     return record;
 }
 
-/// Reads the trees of an image, each page at most once.
+/// Which keys belong to every longest run of strictly increasing keys: those that no other order of the same length
+/// could leave out. A key changed out of its place belongs to none, and two keys that trade places to neither.
+template <class Key>
+std::vector<bool> InEveryLongestRun(const std::vector<Key>& keys) {
+    const std::size_t count = keys.size();
+    // The longest run that ends at each key, from the left, and that begins at it, from the right.
+    const auto runs = [&](auto order, auto indexes) {
+        std::vector<std::size_t> lengths(count), lasts;
+        for (const std::size_t n : indexes) {
+            const auto place =
+                std::ranges::lower_bound(lasts, keys[n], order, [&](std::size_t m) -> const Key& { return keys[m]; });
+            lengths[n] = static_cast<std::size_t>(place - lasts.begin()) + 1;
+            if (place == lasts.end())
+                lasts.push_back(n);
+            else
+                *place = n;
+        }
+        return lengths;
+    };
+    const auto forwards = std::views::iota(std::size_t{0}, count);
+    const std::vector<std::size_t> ending = runs(std::less<>(), forwards);
+    const std::vector<std::size_t> starting = runs(std::greater<>(), forwards | std::views::reverse);
+    std::size_t longest = 0;
+    for (std::size_t n = 0; n < count; ++n) longest = std::max(longest, ending[n]);
+    std::vector<std::size_t> onALongest(longest + 1);
+    for (std::size_t n = 0; n < count; ++n) onALongest[ending[n]] += ending[n] + starting[n] - 1 == longest;
+    std::vector<bool> kept(count);
+    for (std::size_t n = 0; n < count; ++n)
+        kept[n] = ending[n] + starting[n] - 1 == longest && onALongest[ending[n]] == 1;
+    return kept;
+}
+
+/// Reads the trees of an image, each page once, whether as a page of a tree or of an overflow chain.
 class TreeReader {
 public:
+    /// A cell as it lies on its page.
+    struct Cell {
+        Page child = 0;          ///< The page that it leads to, on an interior page.
+        std::int64_t rowid = 0;  ///< Its number, in a table kept by number.
+        bool hasPayload = false;
+        std::uint64_t size = 0;  ///< The payload's, in bytes.
+        std::string_view local;  ///< What of the payload is on the page.
+        Page overflow = 0;       ///< The first page of the rest, if any.
+        std::uint64_t pages = 0;  ///< How many pages the rest takes.
+        std::size_t end = 0;     ///< The byte after the cell.
+    };
+
     explicit TreeReader(const StoreImage& image) : _image(image), _usable(image.UsableSize()) {}
 
-    /// The first page of a table, from the schema's own table on page 1.
-    std::optional<Page> RootOf(std::string_view table) {
-        std::optional<Page> root;
-        ReadTable(1, 0, [&](const Record& row) {
-            const bool named = row.fields.size() == 5 && row.IsText(0) && row.IsText(1);
-            const auto* type = named ? std::get_if<std::string>(&row.fields[0]) : nullptr;
-            const auto* name = named ? std::get_if<std::string>(&row.fields[1]) : nullptr;
-            const auto* page = named ? std::get_if<std::int64_t>(&row.fields[3]) : nullptr;
-            if (!root && type && *type == "table" && name && *name == table && page && *page > 0)
-                root = static_cast<Page>(*page);
-        });
-        return root;
+    /// Whether a page, when it is whole, fills the header's page size as SQLite fills a page: its cells and free
+    /// blocks reach the end, or it has none. A store whose header gives the wrong size has pages that end sooner.
+    bool FillsItsPage(Page page) const {
+        const std::optional<TreePage> tree = Open(page);
+        if (!tree) return false;
+        if (tree->bytes.size() < _image.PageSize()) return true;  // What was cut away cannot be looked at.
+        if (tree->cells == 0) return tree->content == _usable;
+        std::size_t end = 0;
+        std::map<std::size_t, std::size_t> taken;
+        for (std::uint16_t n = 0; n < tree->cells; ++n) {
+            if (const std::optional<Cell> cell = CellOf(*tree, n, taken)) end = std::max(end, cell->end);
+        }
+        const std::size_t header = tree->header;
+        for (std::size_t block = BigEndian(tree->bytes, header + 1, 2), hops = 0;
+             block != 0 && block + 4 <= _usable && hops < _usable / 4; ++hops) {
+            end = std::max<std::size_t>(end, block + BigEndian(tree->bytes, block + 2, 2));
+            const std::size_t next = BigEndian(tree->bytes, block, 2);
+            if (next <= block) break;
+            block = next;
+        }
+        const auto fragments = static_cast<unsigned char>(tree->bytes[header + 7]);
+        return end <= _usable && end + fragments >= _usable;
     }
 
-    /// The key and value of each row of a table kept by key, in order. A key must lie between those that lead to its
-    /// page, and above the one before it.
-    void ReadIndex(Page page, const std::optional<std::string>& low, const std::optional<std::string>& high, int depth,
-                   StoredRows& rows) {
-        const std::optional<TreePage> tree = Open(page, depth);
-        if (!tree || (tree->type != IndexInterior && tree->type != IndexLeaf)) return;
-        std::optional<std::string> below = low;
-        for (std::uint16_t n = 0; n < tree->cells; ++n) {
-            const std::optional<Cell> cell = CellOf(*tree, n);
-            std::optional<std::string> key;
-            std::optional<Record> row = cell && cell->payload ? Fields(*cell->payload) : std::nullopt;
-            // SQLite orders a blob after every text, so only a text can be a key in its place.
-            if (row && row->fields.size() == 2 && row->IsText(0)) key = std::get<std::string>(row->fields[0]);
-            const bool inPlace = key && (!below || *key > *below) && (!high || *key < *high);
-            if (cell && cell->child) ReadIndex(*cell->child, below, inPlace ? key : high, depth + 1, rows);
-            if (!inPlace) continue;
-            if (!std::holds_alternative<std::monostate>(row->fields[1]))
-                rows.emplace_back(*key, std::move(row->fields[1]));
-            below = key;
-        }
-        if (tree->rightmost) ReadIndex(*tree->rightmost, below, high, depth + 1, rows);
+    /// Whether a tree's first page is one of a table kept by number.
+    bool IsNumbered(Page root) const {
+        const std::optional<TreePage> tree = Open(root);
+        return tree && (tree->type == TableInterior || tree->type == TableLeaf);
+    }
+
+    /// Calls `onPayload(cell, payload)` for each cell of the tree that has a payload and all of it, in the tree's order.
+    template <class OnPayload>
+    void Read(Page root, const OnPayload& onPayload) {
+        const bool numbered = IsNumbered(root);
+        std::vector<std::pair<Page, std::uint64_t>> chains;
+        std::set<Page> tree;
+        Walk(root, numbered, 0, tree, [&](const Cell& cell) {
+            if (cell.overflow != 0) chains.emplace_back(cell.overflow, cell.pages);
+        });
+        // The chains kept are no pages of the tree, so that the second walk meets the same cells as the first.
+        KeepChains(chains, tree);
+        std::set<Page> again;
+        Walk(root, numbered, 0, again, [&](const Cell& cell) {
+            if (const std::optional<std::string> payload = Payload(cell)) onPayload(cell, *payload);
+        });
+        _claimed.insert(tree.begin(), tree.end());
     }
 
 private:
     struct TreePage {
         std::string_view bytes;
         unsigned char type;
+        std::size_t header;  ///< Where the page's header begins: after the store's header on page 1.
         std::uint16_t cells;
         std::size_t pointers;  ///< Where the offsets of the cells begin.
         std::size_t content;   ///< Where the cells may begin.
-        std::optional<Page> rightmost;
+        Page rightmost = 0;
     };
 
-    struct Cell {
-        std::optional<Page> child;
-        std::optional<std::string> payload;  ///< Nothing when some of its bytes were lost.
-    };
-
-    /// A page's header, which must hold together, and that of no page seen before.
-    std::optional<TreePage> Open(Page page, int depth) {
-        if (depth > DeepestTree || !_seen.insert(page).second) return std::nullopt;
+    /// A page's header, which must hold together.
+    std::optional<TreePage> Open(Page page) const {
         const std::string_view bytes = _image.Bytes(page);
         const std::size_t header = page == 1 ? 100 : 0;
         if (bytes.size() < header + 8) return std::nullopt;
-        TreePage tree{.bytes = bytes, .type = static_cast<unsigned char>(bytes[header])};
+        TreePage tree{.bytes = bytes, .type = static_cast<unsigned char>(bytes[header]), .header = header};
         const bool interior = tree.type == IndexInterior || tree.type == TableInterior;
         if (!interior && tree.type != IndexLeaf && tree.type != TableLeaf) return std::nullopt;
         if (interior && bytes.size() < header + 12) return std::nullopt;
@@ -154,96 +207,217 @@ private:
         return tree;
     }
 
-    std::optional<Page> ChildAt(std::string_view bytes, std::size_t at) const {
-        if (at + 4 > bytes.size()) return std::nullopt;
+    /// A page number that the store can hold, or 0.
+    Page ChildAt(std::string_view bytes, std::size_t at) const {
+        if (at + 4 > bytes.size()) return 0;
         const auto page = static_cast<Page>(BigEndian(bytes, at, 4));
-        if (page == 0 || page > _image.PageCount()) return std::nullopt;
-        return page;
+        return page <= _image.PageCount() ? page : 0;
     }
 
-    /// A cell, from its place in the page's list: the page it leads to, if any, and its whole payload.
-    std::optional<Cell> CellOf(const TreePage& tree, std::uint16_t n) {
+    /// Each cell of a tree once, in the tree's order, on pages of the tree's kind that no other tree has used.
+    template <class OnCell>
+    void Walk(Page page, bool numbered, int depth, std::set<Page>& seen, const OnCell& onCell) const {
+        if (depth > DeepestTree || _claimed.contains(page) || !seen.insert(page).second) return;
+        const std::optional<TreePage> tree = Open(page);
+        if (!tree || numbered != (tree->type == TableInterior || tree->type == TableLeaf)) return;
+        std::map<std::size_t, std::size_t> taken;
+        for (std::uint16_t n = 0; n < tree->cells; ++n) {
+            const std::optional<Cell> cell = CellOf(*tree, n, taken);
+            if (!cell) continue;
+            if (cell->child != 0) Walk(cell->child, numbered, depth + 1, seen, onCell);
+            if (cell->hasPayload) onCell(*cell);
+        }
+        if (tree->rightmost != 0) Walk(tree->rightmost, numbered, depth + 1, seen, onCell);
+    }
+
+    /// A cell, from its place in the page's list, unless another pointer led to it or to bytes of it before.
+    std::optional<Cell> CellOf(const TreePage& tree, std::uint16_t n, std::map<std::size_t, std::size_t>& taken) const {
         const std::size_t pointer = tree.pointers + 2 * std::size_t{n};
         if (pointer + 2 > tree.bytes.size()) return std::nullopt;
-        std::size_t at = BigEndian(tree.bytes, pointer, 2);
-        if (at < std::max(tree.content, tree.pointers + 2 * std::size_t{tree.cells}) || at >= _usable)
+        const std::size_t start = BigEndian(tree.bytes, pointer, 2);
+        if (start < std::max(tree.content, tree.pointers + 2 * std::size_t{tree.cells}) || start >= _usable)
             return std::nullopt;
-        const std::string_view page = tree.bytes.substr(0, _usable);
-        Cell cell;
-        if (tree.type == IndexInterior || tree.type == TableInterior) {
-            cell.child = ChildAt(page, at);
-            at += 4;
-            if (!cell.child) return std::nullopt;
-        }
-        if (tree.type == TableInterior) return cell;
-        // A row of a table kept by number has its number after the payload's size.
-        const bool numbered = tree.type == TableLeaf;
-        const std::optional<std::uint64_t> size = Varint(page, at);
-        if (!size || (numbered && !Varint(page, at))) return cell;
-        cell.payload = Payload(page, at, *size, numbered);
+        const std::optional<Cell> cell = CellAt(tree, start);
+        if (!cell) return std::nullopt;
+        // Cells never share a byte: a second pointer to one, or into one, is damage.
+        const auto after = taken.lower_bound(start);
+        if (after != taken.end() && after->first < cell->end) return std::nullopt;
+        if (after != taken.begin() && std::prev(after)->second > start) return std::nullopt;
+        taken.emplace(start, cell->end);
         return cell;
     }
 
-    /// What does not fit on the page goes on a chain of overflow pages, each of them after a link to the next.
-    std::optional<std::string> Payload(std::string_view page, std::size_t at, std::uint64_t size, bool table) const {
+    std::optional<Cell> CellAt(const TreePage& tree, std::size_t at) const {
+        const std::string_view page = tree.bytes.substr(0, _usable);
+        Cell cell;
+        const bool interior = tree.type == IndexInterior || tree.type == TableInterior;
+        if (interior && (cell.child = ChildAt(page, at)) == 0) return std::nullopt;
+        at += interior ? 4 : 0;
+        const bool numbered = tree.type == TableInterior || tree.type == TableLeaf;
+        const std::optional<std::uint64_t> size = tree.type == TableInterior ? std::optional<std::uint64_t>(0) : Varint(page, at);
+        // A row of a table kept by number has its number after the payload's size.
+        const std::optional<std::uint64_t> rowid = numbered ? Varint(page, at) : std::optional<std::uint64_t>(0);
+        if (!size || !rowid) return std::nullopt;
+        cell.rowid = static_cast<std::int64_t>(*rowid);
+        cell.end = at;
+        if (tree.type == TableInterior) return cell;
+        cell.size = *size;
+        const std::uint64_t local = LocalSize(*size, tree.type == TableLeaf);
+        cell.end = static_cast<std::size_t>(std::min<std::uint64_t>(at + local + (local < *size ? 4 : 0), page.size()));
+        if (at + local + (local < *size ? 4 : 0) > page.size()) return cell;
+        cell.local = page.substr(at, local);
+        if (local < *size) {
+            cell.overflow = ChildAt(page, at + local);
+            cell.pages = (*size - local + _usable - 5) / (_usable - 4);
+            if (cell.overflow == 0) return cell;
+        }
+        cell.hasPayload = true;
+        return cell;
+    }
+
+    /// How much of a payload stays on its page; the rest goes on a chain of overflow pages, each after a link to the
+    /// next.
+    std::uint64_t LocalSize(std::uint64_t size, bool table) const {
         const std::uint64_t usable = _usable;
         const std::uint64_t most = table ? usable - 35 : (usable - 12) * 64 / 255 - 23;
         const std::uint64_t least = (usable - 12) * 32 / 255 - 23;
-        std::uint64_t local = size;
-        if (size > most) {
-            const std::uint64_t spread = least + (size - least) % (usable - 4);
-            local = spread <= most ? spread : least;
+        if (size <= most) return size;
+        const std::uint64_t spread = least + (size - least) % (usable - 4);
+        return spread <= most ? spread : least;
+    }
+
+    /// The chains that may be read: each must end exactly where its payload does, on pages that no tree and no other
+    /// chain claims. Each page's link is looked at once, however many chains run through it.
+    void KeepChains(const std::vector<std::pair<Page, std::uint64_t>>& chains, const std::set<Page>& tree) {
+        struct Link {
+            Page last = 0;             ///< The chain's last page; 0 when it never ends well.
+            std::uint64_t length = 0;  ///< The pages from here to there.
+        };
+        std::map<Page, Link> known;
+        const auto follow = [&](Page first) {
+            std::vector<Page> path;
+            std::set<Page> onPath;
+            Link end;
+            for (Page page = first;;) {
+                if (const auto found = known.find(page); found != known.end()) {
+                    end = found->second;
+                    break;
+                }
+                if (page == 0 || tree.contains(page) || _claimed.contains(page) || !onPath.insert(page).second) break;
+                const std::string_view bytes = _image.Bytes(page);
+                if (bytes.size() < 4) break;
+                path.push_back(page);
+                page = ChildAt(bytes, 0);
+                if (page == 0 && BigEndian(bytes, 0, 4) == 0) {
+                    end.last = path.back();
+                    break;
+                }
+            }
+            for (auto page = path.rbegin(); page != path.rend(); ++page) {
+                if (end.last != 0) ++end.length;
+                known[*page] = end;
+            }
+            return end;
+        };
+        std::map<Page, int> claims;
+        std::vector<std::pair<Page, Link>> whole;
+        for (const auto& [first, pages] : chains) {
+            const Link link = follow(first);
+            if (link.last == 0 || link.length != pages) continue;
+            ++claims[link.last];
+            whole.emplace_back(first, link);
         }
-        const bool overflows = local < size;
-        if (at + local + (overflows ? 4 : 0) > page.size()) return std::nullopt;
-        std::string payload(page.substr(at, local));
-        if (!overflows) return payload;
-        std::optional<Page> next = ChildAt(page, at + local);
-        std::set<Page> chain;
-        while (payload.size() < size) {
-            if (!next || !chain.insert(*next).second) return std::nullopt;
-            const std::string_view overflow = _image.Bytes(*next);
-            const std::size_t taken = std::min<std::uint64_t>(size - payload.size(), usable - 4);
-            if (overflow.size() < 4 + taken) return std::nullopt;
-            payload += overflow.substr(4, taken);
-            next = ChildAt(overflow, 0);
+        for (const auto& [first, link] : whole) {
+            if (claims[link.last] != 1) continue;
+            _chains.emplace(first, link.length);
+            for (Page page = first; page != 0; page = page == link.last ? 0 : ChildAt(_image.Bytes(page), 0))
+                _claimed.insert(page);
+        }
+    }
+
+    /// All of a cell's payload, from its page and its chain, when the chain is one that may be read.
+    std::optional<std::string> Payload(const Cell& cell) const {
+        if (cell.overflow == 0) return std::string(cell.local);
+        const auto chain = _chains.find(cell.overflow);
+        if (chain == _chains.end() || chain->second != cell.pages) return std::nullopt;
+        std::string payload(cell.local);
+        payload.reserve(static_cast<std::size_t>(cell.size));
+        for (Page page = cell.overflow; payload.size() < cell.size; page = ChildAt(_image.Bytes(page), 0)) {
+            const std::string_view bytes = _image.Bytes(page);
+            const std::size_t taken = std::min<std::uint64_t>(cell.size - payload.size(), _usable - 4);
+            if (bytes.size() < 4 + taken) return std::nullopt;
+            payload += bytes.substr(4, taken);
         }
         return payload;
     }
 
-    /// Each row of a table kept by number, with no order to hold it to.
-    template <class OnRow>
-    void ReadTable(Page page, int depth, const OnRow& onRow) {
-        const std::optional<TreePage> tree = Open(page, depth);
-        if (!tree || (tree->type != TableInterior && tree->type != TableLeaf)) return;
-        for (std::uint16_t n = 0; n < tree->cells; ++n) {
-            const std::optional<Cell> cell = CellOf(*tree, n);
-            if (!cell) continue;
-            if (cell->child) ReadTable(*cell->child, depth + 1, onRow);
-            if (const auto row = cell->payload ? Fields(*cell->payload) : std::nullopt) onRow(*row);
-        }
-        if (tree->rightmost) ReadTable(*tree->rightmost, depth + 1, onRow);
-    }
-
     const StoreImage& _image;
     std::size_t _usable;
-    std::set<Page> _seen;
+    std::set<Page> _claimed;  ///< The pages of the trees read so far, and of the chains kept.
+    std::map<Page, std::uint64_t> _chains;  ///< The chains that may be read, by first page, with their length.
 };
+
+/// The first page of the b-tree named "settings", from the schema's own table on page 1.
+std::optional<Page> RootOf(TreeReader& reader, std::string_view name) {
+    std::vector<std::int64_t> numbers;
+    std::vector<std::optional<Page>> roots;
+    reader.Read(1, [&](const TreeReader::Cell& cell, const std::string& payload) {
+        numbers.push_back(cell.rowid);
+        roots.emplace_back();
+        const std::optional<Record> row = Fields(payload);
+        if (!row || row->fields.size() != 5 || !row->IsText(0) || !row->IsText(1)) return;
+        const auto& type = std::get<std::string>(row->fields[0]);
+        const auto* page = std::get_if<std::int64_t>(&row->fields[3]);
+        if ((type == "table" || type == "index") && std::get<std::string>(row->fields[1]) == name && page &&
+            *page > 0 && *page <= UINT32_MAX)
+            roots.back() = static_cast<Page>(*page);
+    });
+    const std::vector<bool> inPlace = InEveryLongestRun(numbers);
+    for (std::size_t n = 0; n < roots.size(); ++n) {
+        if (inPlace[n] && roots[n]) return roots[n];
+    }
+    return std::nullopt;
+}
+
+/// The rows of a tree whose records are a text key and a value, held to the order of the tree's keys.
+StoredRows RowsOf(TreeReader& reader, Page root) {
+    const bool numbered = reader.IsNumbered(root);
+    std::vector<std::string> keys;
+    std::vector<std::int64_t> numbers;
+    std::vector<std::optional<StoredRows::value_type>> rows;
+    reader.Read(root, [&](const TreeReader::Cell& cell, const std::string& payload) {
+        std::optional<Record> row = Fields(payload);
+        const bool keyed = row && row->fields.size() == 2 && row->IsText(0);
+        // Only a text can be a key in its place: SQLite orders a blob after every text.
+        if (!numbered && !keyed) return;
+        numbers.push_back(cell.rowid);
+        rows.emplace_back();
+        if (keyed) rows.back().emplace(std::get<std::string>(std::move(row->fields[0])), std::move(row->fields[1]));
+        if (!numbered) keys.push_back(rows.back()->first);
+    });
+    const std::vector<bool> inPlace = numbered ? InEveryLongestRun(numbers) : InEveryLongestRun(keys);
+    StoredRows kept;
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        if (inPlace[n] && rows[n]) kept.push_back(std::move(*rows[n]));
+    }
+    return kept;
+}
 
 }  // namespace
 
 StoredRows SurvivingRows(const StoreImage& image) {
-    StoredRows rows;
     // A page too small for a cell of the largest size that stays on it is no page of SQLite's.
-    if (!image.HasHeader() || image.UsableSize() < 480) return rows;
+    if (!image.HasHeader() || image.UsableSize() < 480) return {};
     // Keys are compared and kept as UTF-8, the only encoding that the game's store has.
     constexpr std::size_t EncodingAt = 56;
     if (const std::string_view first = image.Bytes(1);
         first.size() < EncodingAt + 4 || BigEndian(first, EncodingAt, 4) != 1)
-        return rows;
+        return {};
     TreeReader reader(image);
-    if (const std::optional<Page> root = reader.RootOf("settings")) reader.ReadIndex(*root, {}, {}, 0, rows);
-    return rows;
+    if (!reader.FillsItsPage(1)) return {};
+    const std::optional<Page> root = RootOf(reader, "settings");
+    if (!root || !reader.FillsItsPage(*root)) return {};
+    return RowsOf(reader, *root);
 }
 
 }  // namespace platform
