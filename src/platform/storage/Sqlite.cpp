@@ -1,7 +1,7 @@
 #include "platform/storage/Sqlite.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 

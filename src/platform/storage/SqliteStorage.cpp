@@ -367,9 +367,10 @@ void SqliteStorage::CommitRepaired(const StoredChanges& changes) {
     Apply(values, changes);
     const fs::path aside = Repair(values);
     if (_damagedInPlay) {
-        log::Error("The store {} was damaged while the game played ({}), so it was moved to {}; a repaired store "
-                   "with this game's {} settings took its place",
-                   _file.string(), *_damage, aside.string(), values.size());
+        log::Error(
+            "The store {} was damaged while the game played ({}), so it was moved to {}; a repaired store "
+            "with this game's {} settings took its place",
+            _file.string(), *_damage, aside.string(), values.size());
     } else {
         log::Message("The damaged store {} was moved to {}, and a repaired one took its place", _file.string(),
                      aside.string());
@@ -416,8 +417,8 @@ void SqliteStorage::Commit(const StoredChanges& changes) {
         CommitRepaired(changes);
         return;
     }
-    sqlite3& database = Writable();
     try {
+        sqlite3& database = Writable();
         Execute(database, "BEGIN");
         for (const auto& [key, value] : changes) Write(database, key, value);
         Execute(database, "COMMIT");

@@ -83,8 +83,7 @@ void StoreImage::ReadLog() {
     if (!reader) return;
     _logSize = reader->Size();
     const std::string header = reader->ReadAt(0, LogHeaderSize);
-    if (header.size() < LogHeaderSize || (BigEndian(header, 0) & ~1u) != LogMagic ||
-        BigEndian(header, 4) != LogVersion)
+    if (header.size() < LogHeaderSize || (BigEndian(header, 0) & ~1u) != LogMagic || BigEndian(header, 4) != LogVersion)
         return;
     const std::size_t pageSize = PageSizeOf(BigEndian(header, 8));
     LogSum sum(BigEndian(header, 0) & 1);

@@ -121,11 +121,11 @@ public:
         Page child = 0;          ///< The page that it leads to, on an interior page.
         std::int64_t rowid = 0;  ///< Its number, in a table kept by number.
         bool hasPayload = false;
-        std::uint64_t size = 0;  ///< The payload's, in bytes.
-        std::string_view local;  ///< What of the payload is on the page.
-        Page overflow = 0;       ///< The first page of the rest, if any.
+        std::uint64_t size = 0;   ///< The payload's, in bytes.
+        std::string_view local;   ///< What of the payload is on the page.
+        Page overflow = 0;        ///< The first page of the rest, if any.
         std::uint64_t pages = 0;  ///< How many pages the rest takes.
-        std::size_t end = 0;     ///< The byte after the cell.
+        std::size_t end = 0;      ///< The byte after the cell.
     };
 
     explicit TreeReader(const StoreImage& image) : _image(image), _usable(image.UsableSize()) {}
@@ -160,7 +160,8 @@ public:
         return tree && (tree->type == TableInterior || tree->type == TableLeaf);
     }
 
-    /// Calls `onPayload(cell, payload)` for each cell of the tree that has a payload and all of it, in the tree's order.
+    /// Calls `onPayload(cell, payload)` for each cell of the tree that has a payload and all of it, in the tree's
+    /// order.
     template <class OnPayload>
     void Read(Page root, const OnPayload& onPayload) {
         const bool numbered = IsNumbered(root);
@@ -254,7 +255,8 @@ private:
         if (interior && (cell.child = ChildAt(page, at)) == 0) return std::nullopt;
         at += interior ? 4 : 0;
         const bool numbered = tree.type == TableInterior || tree.type == TableLeaf;
-        const std::optional<std::uint64_t> size = tree.type == TableInterior ? std::optional<std::uint64_t>(0) : Varint(page, at);
+        const std::optional<std::uint64_t> size =
+            tree.type == TableInterior ? std::optional<std::uint64_t>(0) : Varint(page, at);
         // A row of a table kept by number has its number after the payload's size.
         const std::optional<std::uint64_t> rowid = numbered ? Varint(page, at) : std::optional<std::uint64_t>(0);
         if (!size || !rowid) return std::nullopt;
@@ -353,7 +355,7 @@ private:
 
     const StoreImage& _image;
     std::size_t _usable;
-    std::set<Page> _claimed;  ///< The pages of the trees read so far, and of the chains kept.
+    std::set<Page> _claimed;                ///< The pages of the trees read so far, and of the chains kept.
     std::map<Page, std::uint64_t> _chains;  ///< The chains that may be read, by first page, with their length.
 };
 
