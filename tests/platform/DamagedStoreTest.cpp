@@ -214,39 +214,46 @@ TEST_F(DamagedStoreTest, AStoreOfAnotherShapeIsKeptAsideAndItsKeysAndValuesSaveA
         };
     };
     const std::string rows = "INSERT INTO t VALUES ('Level', 12), ('MoneyAmount', 345);";
+    // Only the b-tree of a table named settings is read, and only where its records are a key and a value.
+    const Texts both{{"Level", "12"}, {"MoneyAmount", "345"}}, none;
     const struct {
         const char* shape;
         std::function<void()> make;
+        Texts kept;
     } cases[] = {
-        {"another column", made("CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra);"
-                                "INSERT INTO settings VALUES ('Level', 12, 1), ('MoneyAmount', 345, 2)")},
-        {"a view", made("CREATE TABLE t (key TEXT PRIMARY KEY, value);" + rows +
-                        "CREATE VIEW settings AS SELECT key, value FROM t")},
+        {"another column",
+         made("CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra);"
+              "INSERT INTO settings VALUES ('Level', 12, 1), ('MoneyAmount', 345, 2)"),
+         none},
+        {"a view",
+         made("CREATE TABLE t (key TEXT PRIMARY KEY, value);" + rows +
+              "CREATE VIEW settings AS SELECT key, value FROM t"),
+         none},
         {"a trigger that aborts",
          made("CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
               "INSERT INTO settings VALUES ('Level', 12), ('MoneyAmount', 345);"
-              "CREATE TRIGGER no BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END")},
-        {"no primary key", made("CREATE TABLE settings (key TEXT, value);"
-                                "INSERT INTO settings VALUES ('Level', 12), ('MoneyAmount', 345), ('Level', 3)")},
-        {"a pipe for a log", logIs(true)},
-        {"a folder for a log", logIs(false)},
+              "CREATE TRIGGER no BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END"),
+         both},
+        // The first row of each key.
+        {"no primary key",
+         made("CREATE TABLE settings (key TEXT, value);"
+              "INSERT INTO settings VALUES ('Level', 12), ('MoneyAmount', 345), ('Level', 3)"),
+         both},
+        {"a pipe for a log", logIs(true), both},
+        {"a folder for a log", logIs(false), both},
     };
-    for (const auto& [shape, make] : cases) {
+    for (const auto& [shape, make, expected] : cases) {
         SCOPED_TRACE(shape);
         for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
         make();
         const int saved = TimesLogged("Could not save");
         const int told = TimesLogged("failed its check");
         const StoredValues kept = Kept(Start());
-        // The first row of each key, whether SQLite kept it as a number or a text.
-        const auto text = [&](const char* key) {
-            return kept.contains(key)
-                       ? std::visit([](const auto& value) { return fmt::format("{}", value); }, kept.at(key))
-                       : "";
-        };
-        EXPECT_EQ(text("Level"), "12");
-        EXPECT_EQ(text("MoneyAmount"), "345");
-        EXPECT_EQ(kept.size(), 2u);
+        // Whether SQLite kept it as a number or a text.
+        Texts texts;
+        for (const auto& [key, value] : kept)
+            texts[key] = std::visit([](const auto& content) { return fmt::format("{}", content); }, value);
+        EXPECT_EQ(texts, expected);
         EXPECT_EQ(TimesLogged("failed its check"), told + 1);
         EXPECT_EQ(TimesLogged("Could not save"), saved);
         EXPECT_TRUE(fs::exists(folder.Path() / "settings.db.damaged-1"));
