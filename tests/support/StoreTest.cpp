@@ -40,8 +40,10 @@ void KillAtWrite(int write) {
         if (++writes == killAt) raise(SIGKILL);
         return pwrite(descriptor, bytes, size, at);
     };
+    // Where the system has both, SQLite writes through the one for large files.
     sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
-    files->xSetSystemCall(files, "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(counted));
+    for (const char* call : {"pwrite", "pwrite64"})
+        files->xSetSystemCall(files, call, reinterpret_cast<sqlite3_syscall_ptr>(counted));
 }
 
 StoredValues StoreTest::Start() const {
