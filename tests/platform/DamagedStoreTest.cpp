@@ -144,11 +144,8 @@ TEST_F(DamagedStoreTest, AfterAnyCutExactlyTheRowsWhoseBytesAllSurviveAreKept) {
 }
 
 TEST_F(DamagedStoreTest, AKillAtAnyStepOfTheRepairLeavesTheDamagedStoreOrTheRepairedOne) {
-    // Half of the rows are in the write-ahead log, as a killed game leaves them, and the store is cut inside a cell.
-    const Texts rows = Numbered(300);
-    Texts inFile, inLog;
-    for (const auto& [key, value] : rows) (inFile.size() < 150 ? inFile : inLog)[key] = value;
-    testing_support::RawStore(folder.Path()).Create(inFile, 4096, inLog);
+    // Half of the rows are in the write-ahead log, and the store is cut inside a cell.
+    const Texts rows = testing_support::HalfInTheLog(folder.Path(), 300);
     const std::string file = *files::ReadIfThere(Store()), log = *files::ReadIfThere(Store().string() + "-wal");
     ASSERT_FALSE(log.empty());
     const auto damage = [&] {

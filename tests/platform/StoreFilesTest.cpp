@@ -76,20 +76,11 @@ protected:
     playtest::TemporaryFolder elsewhere;
 };
 
-/// Half of the rows in the store's file, and half in its write-ahead log, as a killed game leaves them.
-Texts HalfInTheLog(const fs::path& folder, int count) {
-    const Texts rows = Numbered(count);
-    Texts inFile, inLog;
-    for (const auto& [key, value] : rows) (inFile.size() < rows.size() / 2 ? inFile : inLog)[key] = value;
-    testing_support::RawStore(folder).Create(inFile, 4096, inLog);
-    return rows;
-}
-
 TEST_F(StoreFilesTest, ThroughALinkTheStoreIsReadWithTheLogBesideTheFileThatItLeadsTo) {
     for (const bool linked : {false, true}) {
         SCOPED_TRACE(linked ? "behind a link" : "in the save folder");
         Clear();
-        const Texts rows = HalfInTheLog(folder.Path(), 300);
+        const Texts rows = testing_support::HalfInTheLog(folder.Path(), 300);
         const fs::path real = linked ? BehindALink() : Store();
         // Killed while the quit wrote its log into the store, after the first page: the log still holds every commit.
         testing_support::KillAfter([&] {
@@ -113,7 +104,7 @@ TEST_F(StoreFilesTest, ARepairThroughALinkTakesThePlaceOfTheFileThatItLeadsToAnd
         const auto damage = [&](bool linked) {
             Clear();
             if (withLog)
-                HalfInTheLog(folder.Path(), 300);
+                testing_support::HalfInTheLog(folder.Path(), 300);
             else
                 testing_support::RawStore(folder.Path()).Create(Numbered(300));
             fs::resize_file(Store(), fs::file_size(Store()) - 1);

@@ -10,6 +10,7 @@
 
 #include "engine/storage/Settings.h"
 #include "platform/storage/SqliteStorage.h"
+#include "support/RawStore.h"
 
 namespace testing_support {
 
@@ -20,6 +21,14 @@ Texts Numbered(int count) {
     Texts rows;
     for (int n = 0; n < count; ++n)
         rows[fmt::format("setting {:05}", n)] = fmt::format("value {:05} {}", n, std::string(28, 'a' + n % 26));
+    return rows;
+}
+
+Texts HalfInTheLog(const fs::path& folder, int count) {
+    const Texts rows = Numbered(count);
+    Texts inFile, inLog;
+    for (const auto& [key, value] : rows) (inFile.size() < rows.size() / 2 ? inFile : inLog)[key] = value;
+    RawStore(folder).Create(inFile, 4096, inLog);
     return rows;
 }
 

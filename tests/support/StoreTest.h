@@ -17,6 +17,10 @@ using Texts = std::map<std::string, std::string>;
 /// four bytes more on an interior page for the page that it leads to.
 Texts Numbered(int count);
 
+/// A store of `Numbered` rows in the save folder: half of them in its file, and half in its write-ahead log, as a
+/// killed game leaves them.
+Texts HalfInTheLog(const std::filesystem::path& folder, int count);
+
 /// Runs `stop` in a process of its own, which is then killed, as a player's machine may stop a game at any moment.
 void KillAfter(const std::function<void()>& stop);
 /// Has SQLite's `write`-th write in this process kill it before it is made, as a kill in the middle of a commit or a
