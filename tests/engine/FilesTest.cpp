@@ -7,6 +7,7 @@
 
 #include "engine/core/Files.h"
 #include "playtest/TemporaryFolder.h"
+#include "support/AnotherUser.h"
 
 namespace engine {
 namespace {
@@ -70,15 +71,13 @@ TEST_F(FilesTest, AFileThatCannotBeLookedAtIsRefusedWithTheCause) {
         {At("closed") / "file", "Permission denied"},
         {fs::path(folder.Path() / std::string(300, 'x')), "File name too long"},
     };
-    // Rights do not bind the superuser.
-    constexpr uid_t Nobody = 65534;
-    const bool wasRoot = geteuid() == 0 && seteuid(Nobody) == 0;
+    testing_support::AsAnotherUser user;
     for (const auto& [path, cause] : cases) {
         EXPECT_THAT([&] { files::ReadIfThere(path); },
                     testing::ThrowsMessage<files::FileError>(testing::StrEq(path.string() + ": " + cause)));
         EXPECT_THROW(files::Append(path, "x"), files::FileError);
     }
-    ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
+    user.Return();
     fs::permissions(At("closed"), fs::perms(0755));
 }
 

@@ -1,41 +1,26 @@
-#include <csignal>
 #include <fstream>
 
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "engine/storage/Settings.h"
 #include "platform/storage/SqliteStorage.h"
+#include "platform/storage/StoreImage.h"
 #include "platform/storage/StoreRepair.h"
 #include "playtest/TemporaryFolder.h"
-#include "support/EngineTest.h"
+#include "support/AnotherUser.h"
 #include "support/RawStore.h"
+#include "support/StoreTest.h"
 
 namespace platform {
 namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
-using Texts = std::map<std::string, std::string>;
-
-/// Rows of short keys and texts, each of whose cells is the four bytes of its sizes and types, the key and the text,
-/// four bytes more on an interior page for the page that it leads to.
-Texts Numbered(int count) {
-    Texts rows;
-    for (int n = 0; n < count; ++n)
-        rows[fmt::format("setting {:05}", n)] = fmt::format("value {:05} {}", n, std::string(28, 'a' + n % 26));
-    return rows;
-}
-
-std::uint32_t Word(const std::string& bytes, std::size_t at, std::size_t size) {
-    std::uint32_t word = 0;
-    for (std::size_t n = 0; n < size; ++n) word = word << 8 | static_cast<unsigned char>(bytes[at + n]);
-    return word;
-}
+using testing_support::Numbered;
+using testing_support::Texts;
 
 /// Where SQLite put each row in a store of two levels: the byte after its cell, and the byte after the page's list
 /// of cells, which must survive for the row to be found. Found by its bytes, and where a split left an old copy, by
@@ -63,7 +48,7 @@ public:
             EXPECT_TRUE(page == 1 || _bytes[page * pageSize] == 10) << key << " is on no leaf";
             const std::size_t header = page == 1 ? 12 : 8;
             _places[key] = {at + key.size() + value.size(),
-                            page * pageSize + header + 2 * Word(_bytes, page * pageSize + 3, 2), page};
+                            page * pageSize + header + 2 * BigEndian(_bytes, page * pageSize + 3, 2), page};
         }
     }
 
@@ -117,35 +102,7 @@ private:
     std::map<std::string, Place> _places;
 };
 
-class DamagedStoreTest : public testing_support::CheckedTest {
-protected:
-    fs::path Store() const { return folder.Path() / "settings.db"; }
-
-    /// One start of the game on the folder, with a setting changed.
-    StoredValues Start() const {
-        {
-            SqliteStorage storage(folder.Path());
-            World world({.platform = {.storage = &storage}});
-            settings::Open();
-            settings::SetString("played", "yes");
-            world.Step();
-        }
-        return SqliteStorage(folder.Path()).Load();
-    }
-
-    /// The rows as the game reads them, less the one that the start wrote.
-    static StoredValues Kept(StoredValues stored) {
-        stored.erase("played");
-        return stored;
-    }
-
-    void Cut(const std::string& bytes, std::size_t size) const {
-        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
-        std::ofstream(Store(), std::ios::binary) << bytes.substr(0, size);
-    }
-
-    playtest::TemporaryFolder folder;
-};
+class DamagedStoreTest : public testing_support::StoreTest {};
 
 TEST_F(DamagedStoreTest, AfterAnyCutExactlyTheRowsWhoseBytesAllSurviveAreKept) {
     for (const auto& [pageSize, count] : {std::pair<std::size_t, int>{4096, 402}, {65536, 7000}}) {
@@ -186,22 +143,9 @@ TEST_F(DamagedStoreTest, AfterAnyCutExactlyTheRowsWhoseBytesAllSurviveAreKept) {
     }
 }
 
-/// Runs `stop` in a process of its own, which is then killed, as a player's machine may stop a game at any moment.
-void KillAfter(const std::function<void()>& stop) {
-    const pid_t child = fork();
-    if (child == 0) {
-        stop();
-        raise(SIGKILL);
-    }
-    waitpid(child, nullptr, 0);
-}
-
 TEST_F(DamagedStoreTest, AKillAtAnyStepOfTheRepairLeavesTheDamagedStoreOrTheRepairedOne) {
-    // Half of the rows are in the write-ahead log, as a killed game leaves them, and the store is cut inside a cell.
-    const Texts rows = Numbered(300);
-    Texts inFile, inLog;
-    for (const auto& [key, value] : rows) (inFile.size() < 150 ? inFile : inLog)[key] = value;
-    testing_support::RawStore(folder.Path()).Create(inFile, 4096, inLog);
+    // Half of the rows are in the write-ahead log, and the store is cut inside a cell.
+    const Texts rows = testing_support::HalfInTheLog(folder.Path(), 300);
     const std::string file = *files::ReadIfThere(Store()), log = *files::ReadIfThere(Store().string() + "-wal");
     ASSERT_FALSE(log.empty());
     const auto damage = [&] {
@@ -224,15 +168,7 @@ TEST_F(DamagedStoreTest, AKillAtAnyStepOfTheRepairLeavesTheDamagedStoreOrTheRepa
     // A kill while SQLite commits the repaired copy, at each of its writes.
     const auto killAtWrite = [](int write) {
         return [write] {
-            static int writes, killAt;
-            writes = 0;
-            killAt = write;
-            const auto counted = +[](int descriptor, const void* bytes, size_t size, off_t at) {
-                if (++writes == killAt) raise(SIGKILL);
-                return pwrite(descriptor, bytes, size, at);
-            };
-            sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
-            files->xSetSystemCall(files, "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(counted));
+            testing_support::KillAtWrite(write);
             SqliteStorage(fs::path(".")).Load();
         };
     };
@@ -244,7 +180,7 @@ TEST_F(DamagedStoreTest, AKillAtAnyStepOfTheRepairLeavesTheDamagedStoreOrTheRepa
         damage();
         const fs::path was = fs::current_path();
         fs::current_path(folder.Path());
-        KillAfter(kill);
+        testing_support::KillAfter(kill);
         fs::current_path(was);
         EXPECT_EQ(Kept(Start()), repaired);
         const std::string kept = *files::ReadIfThere(folder.Path() / "settings.db.damaged-1");
@@ -275,39 +211,46 @@ TEST_F(DamagedStoreTest, AStoreOfAnotherShapeIsKeptAsideAndItsKeysAndValuesSaveA
         };
     };
     const std::string rows = "INSERT INTO t VALUES ('Level', 12), ('MoneyAmount', 345);";
+    // Only the b-tree of a table named settings is read, and only where its records are a key and a value.
+    const Texts both{{"Level", "12"}, {"MoneyAmount", "345"}}, none;
     const struct {
         const char* shape;
         std::function<void()> make;
+        Texts kept;
     } cases[] = {
-        {"another column", made("CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra);"
-                                "INSERT INTO settings VALUES ('Level', 12, 1), ('MoneyAmount', 345, 2)")},
-        {"a view", made("CREATE TABLE t (key TEXT PRIMARY KEY, value);" + rows +
-                        "CREATE VIEW settings AS SELECT key, value FROM t")},
+        {"another column",
+         made("CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra);"
+              "INSERT INTO settings VALUES ('Level', 12, 1), ('MoneyAmount', 345, 2)"),
+         none},
+        {"a view",
+         made("CREATE TABLE t (key TEXT PRIMARY KEY, value);" + rows +
+              "CREATE VIEW settings AS SELECT key, value FROM t"),
+         none},
         {"a trigger that aborts",
          made("CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
               "INSERT INTO settings VALUES ('Level', 12), ('MoneyAmount', 345);"
-              "CREATE TRIGGER no BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END")},
-        {"no primary key", made("CREATE TABLE settings (key TEXT, value);"
-                                "INSERT INTO settings VALUES ('Level', 12), ('MoneyAmount', 345), ('Level', 3)")},
-        {"a pipe for a log", logIs(true)},
-        {"a folder for a log", logIs(false)},
+              "CREATE TRIGGER no BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END"),
+         both},
+        // The first row of each key.
+        {"no primary key",
+         made("CREATE TABLE settings (key TEXT, value);"
+              "INSERT INTO settings VALUES ('Level', 12), ('MoneyAmount', 345), ('Level', 3)"),
+         both},
+        {"a pipe for a log", logIs(true), both},
+        {"a folder for a log", logIs(false), both},
     };
-    for (const auto& [shape, make] : cases) {
+    for (const auto& [shape, make, expected] : cases) {
         SCOPED_TRACE(shape);
         for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
         make();
         const int saved = TimesLogged("Could not save");
         const int told = TimesLogged("failed its check");
         const StoredValues kept = Kept(Start());
-        // The first row of each key, whether SQLite kept it as a number or a text.
-        const auto text = [&](const char* key) {
-            return kept.contains(key)
-                       ? std::visit([](const auto& value) { return fmt::format("{}", value); }, kept.at(key))
-                       : "";
-        };
-        EXPECT_EQ(text("Level"), "12");
-        EXPECT_EQ(text("MoneyAmount"), "345");
-        EXPECT_EQ(kept.size(), 2u);
+        // Whether SQLite kept it as a number or a text.
+        Texts texts;
+        for (const auto& [key, value] : kept)
+            texts[key] = std::visit([](const auto& content) { return fmt::format("{}", content); }, value);
+        EXPECT_EQ(texts, expected);
         EXPECT_EQ(TimesLogged("failed its check"), told + 1);
         EXPECT_EQ(TimesLogged("Could not save"), saved);
         EXPECT_TRUE(fs::exists(folder.Path() / "settings.db.damaged-1"));
@@ -348,44 +291,6 @@ TEST_F(DamagedStoreTest, AHeaderThatCountsAnyNumberOfPagesCostsNoMoreThanTheFile
     EXPECT_LT(usage.ru_maxrss - peakBefore, 256 * 1024);
 }
 
-TEST_F(DamagedStoreTest, AStoreThatCannotBeOpenedStopsTheStartWithOneLineAndStaysAsItIs) {
-    const fs::path deep = [&] {
-        // Past the length of a path that SQLite opens.
-        fs::path path = folder.Path() / "long";
-        while (path.string().size() < 500) path /= "a-folder-with-a-long-name";
-        return path;
-    }();
-    const struct {
-        fs::path folder;
-        fs::perms rights;
-        const char* cause;
-    } cases[] = {{folder.Path(), fs::perms::none, "Permission denied"}, {deep, fs::perms(0644), "unable to open"}};
-    fs::permissions(folder.Path(), fs::perms(0777));
-    for (const auto& [where, rights, cause] : cases) {
-        SCOPED_TRACE(cause);
-        fs::create_directories(where);
-        testing_support::RawStore(folder.Path()).Create({{"Level", "12"}});
-        if (where != folder.Path()) fs::rename(Store(), where / "settings.db");
-        const std::string bytes = *files::ReadIfThere(where / "settings.db");
-        fs::permissions(where / "settings.db", rights);
-        // Rights do not bind the superuser.
-        constexpr uid_t Nobody = 65534;
-        const bool wasRoot = rights == fs::perms::none && geteuid() == 0 && seteuid(Nobody) == 0;
-        {
-            SqliteStorage storage(where);
-            World world({.platform = {.storage = &storage}});
-            EXPECT_THAT([] { settings::Open(); },
-                        testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
-                            testing::StartsWith("Cannot open the store " + (where / "settings.db").string()),
-                            testing::HasSubstr(cause), testing::HasSubstr("--save-dir"))));
-        }
-        ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
-        fs::permissions(where / "settings.db", fs::perms(0644));
-        EXPECT_EQ(*files::ReadIfThere(where / "settings.db"), bytes);
-        EXPECT_FALSE(fs::exists(where / "settings.db.damaged-1"));
-    }
-}
-
 TEST_F(DamagedStoreTest, AViewThatNeverEndsGivesWhatFitsInTheFile) {
     {
         sqlite3* database = nullptr;
@@ -410,10 +315,8 @@ TEST_F(DamagedStoreTest, ADamagedStoreInAFolderThatCannotBeWrittenStaysUntilARep
     const std::string whole = *files::ReadIfThere(Store());
     Cut(whole, whole.size() - 1);
     fs::permissions(folder.Path(), fs::perms(0555));
-    // Rights do not bind the superuser.
-    constexpr uid_t Nobody = 65534;
-    const bool wasRoot = geteuid() == 0 && seteuid(Nobody) == 0;
     {
+        testing_support::AsAnotherUser user;
         SqliteStorage storage(folder.Path());
         World world({.platform = {.storage = &storage}});
         EXPECT_EQ(settings::GetString("setting 00000"), rows.at("setting 00000"));
@@ -423,7 +326,7 @@ TEST_F(DamagedStoreTest, ADamagedStoreInAFolderThatCannotBeWrittenStaysUntilARep
         EXPECT_EQ(TimesLogged("Could not save"), 1);
         EXPECT_EQ(*files::ReadIfThere(Store()), whole.substr(0, whole.size() - 1));
 
-        ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
+        user.Return();
         fs::permissions(folder.Path(), fs::perms(0755));
         for (int step = 0; step < 300; ++step) world.Step();
         EXPECT_EQ(TimesLogged("Saving works again"), 1);

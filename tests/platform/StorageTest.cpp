@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/Files.h"
 #include "engine/storage/Settings.h"
 #include "platform/storage/SqliteStorage.h"
 #include "playtest/TemporaryFolder.h"
+#include "support/AnotherUser.h"
 #include "support/EngineTest.h"
 #include "support/RawStore.h"
 
@@ -206,24 +208,59 @@ TEST_F(StorageTest, AStoreCutShortIsMovedAsideAndWhatCanStillBeReadIsKept) {
     }
 }
 
-TEST_F(StorageTest, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItIs) {
-    Run([](World&) { settings::SetInt("Level", 40); });
-    {
-        SqliteStorage storage(folder.Path());
-        // For SQLite alone: the sanitizers need descriptors of their own, so a limit on the process would upset them.
-        const auto outOfDescriptors = +[](const char*, int, int) {
+TEST_F(StorageTest, AStoreThatCannotBeOpenedStopsTheStartWithOneLineAndIsLeftAsItIs) {
+    const fs::path deep = [&] {
+        // Past the length of a path that SQLite opens.
+        fs::path path = folder.Path() / "long";
+        while (path.string().size() < 500) path /= "a-folder-with-a-long-name";
+        return path;
+    }();
+    const fs::path closed = folder.Path() / "closed";
+    // For SQLite alone: the sanitizers need descriptors of their own, so a limit on the process would upset them.
+    const auto outOfDescriptors = [] {
+        const auto refused = +[](const char*, int, int) {
             errno = EMFILE;
             return -1;
         };
         sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
-        files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(outOfDescriptors));
-        EXPECT_THAT([&] { storage.Load(); },
-                    testing::ThrowsMessage<std::runtime_error>(
-                        testing::AllOf(testing::HasSubstr((folder.Path() / "settings.db").string()),
-                                       testing::HasSubstr("Too many open files"), testing::HasSubstr("--save-dir"))));
+        files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(refused));
+    };
+    const auto withDescriptors = [] {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
         files->xSetSystemCall(files, "open", nullptr);
+    };
+    const auto closedStore = [&] { fs::permissions(closed / "settings.db", fs::perms::none); };
+    const auto openStore = [&] { fs::permissions(closed / "settings.db", fs::perms(0644)); };
+    const struct {
+        fs::path folder;
+        const char* cause;
+        std::function<void()> block, unblock;
+    } cases[] = {
+        {folder.Path(), "Too many open files", outOfDescriptors, withDescriptors},
+        {closed, "Permission denied", closedStore, openStore},
+        {deep, "unable to open", [] {}, [] {}},
+    };
+    fs::permissions(folder.Path(), fs::perms(0777));
+    SqliteStorage(folder.Path()).Commit({{"Level", 40}});
+    const std::string bytes = *files::ReadIfThere(folder.Path() / "settings.db");
+    for (const auto& [where, cause, block, unblock] : cases) {
+        SCOPED_TRACE(cause);
+        const fs::path store = where / "settings.db";
+        fs::create_directories(where);
+        std::ofstream(store, std::ios::binary) << bytes;
+        block();
+        {
+            testing_support::AsAnotherUser user;
+            SqliteStorage storage(where);
+            World world({.platform = {.storage = &storage}});
+            EXPECT_THAT([] { settings::Open(); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                                      testing::StartsWith("Cannot open the store " + store.string()),
+                                                      testing::HasSubstr(cause), testing::HasSubstr("--save-dir"))));
+        }
+        unblock();
+        EXPECT_EQ(*files::ReadIfThere(store), bytes);
+        EXPECT_FALSE(fs::exists(where / "settings.db.damaged-1"));
     }
-    EXPECT_FALSE(fs::exists(folder.Path() / "settings.db.damaged-1"));
     EXPECT_EQ(Stored(), (StoredValues{{"Level", 40}}));
 }
 
@@ -298,14 +335,12 @@ TEST_F(StorageTest, AFolderThatCannotBeWrittenIsStillRead) {
     Run([](World&) { settings::SetInt("Level", 4); });
     fs::permissions(folder.Path() / "settings.db", fs::perms(0444));
     fs::permissions(folder.Path(), fs::perms(0555));
-    // Rights do not bind the superuser.
-    constexpr uid_t Nobody = 65534;
-    const bool wasRoot = geteuid() == 0 && seteuid(Nobody) == 0;
+    testing_support::AsAnotherUser user;
     Run([](World&) {
         EXPECT_EQ(settings::GetInt("Level"), 4);
         settings::SetInt("Level", 5);
     });
-    ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
+    user.Return();
     fs::permissions(folder.Path(), fs::perms(0755));
     EXPECT_EQ(TimesLogged("Could not save"), 1);
 }

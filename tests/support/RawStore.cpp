@@ -38,13 +38,30 @@ std::string Query(const std::filesystem::path& file, const std::string& sql, con
     return result;
 }
 
+void Run(sqlite3& database, const std::string& sql) {
+    if (sqlite3_exec(&database, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(&database));
+}
+
 void Execute(const std::filesystem::path& file, const std::string& sql) {
-    const Connection database = Open(file);
-    const std::string withTable =
-        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;" + sql;
-    if (sqlite3_exec(database.get(), withTable.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(sqlite3_errmsg(database.get()));
+    Run(*Open(file), "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;" + sql);
+}
+
+/// In one transaction, in an order of no pattern, so that the pages of the table do not follow the order of its keys.
+void Write(sqlite3& database, const std::map<std::string, std::string>& rows) {
+    std::vector<std::pair<std::string, std::string>> shuffled(rows.begin(), rows.end());
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+    Run(database, "BEGIN");
+    for (const auto& [key, value] : shuffled) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(&database, "REPLACE INTO settings VALUES (?, ?)", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        const int step = sqlite3_step(statement);
+        sqlite3_finalize(statement);
+        if (step != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(&database));
     }
+    Run(database, "COMMIT");
 }
 
 }  // namespace
@@ -64,34 +81,23 @@ std::string RawStore::Row(const std::string& key) const {
 void RawStore::Create(const std::map<std::string, std::string>& rows, int pageSize,
                       const std::map<std::string, std::string>& inLog) const {
     std::filesystem::remove(_file);
+    {
+        const Connection database = Open(_file);
+        Run(*database,
+            "PRAGMA page_size = " + std::to_string(pageSize) +
+                "; PRAGMA locking_mode = EXCLUSIVE;"
+                "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        Write(*database, rows);
+        Run(*database, "PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    if (!inLog.empty()) Commit(inLog);
+}
+
+void RawStore::Commit(const std::map<std::string, std::string>& rows) const {
     const Connection database = Open(_file);
-    const auto run = [&](const std::string& sql) {
-        if (sqlite3_exec(database.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(database.get()));
-    };
-    // In an order of no pattern, so that the pages of the table do not follow the order of its keys.
-    const auto insert = [&](const std::map<std::string, std::string>& values) {
-        std::vector<std::pair<std::string, std::string>> shuffled(values.begin(), values.end());
-        std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
-        run("BEGIN");
-        for (const auto& [key, value] : shuffled) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(database.get(), "INSERT INTO settings VALUES (?, ?)", -1, &statement, nullptr);
-            sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-            const int step = sqlite3_step(statement);
-            sqlite3_finalize(statement);
-            if (step != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(database.get()));
-        }
-        run("COMMIT");
-    };
-    run("PRAGMA page_size = " + std::to_string(pageSize) +
-        "; PRAGMA locking_mode = EXCLUSIVE;"
-        "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    insert(rows);
-    run("PRAGMA wal_checkpoint(TRUNCATE)");
-    if (inLog.empty()) return;
-    insert(inLog);
+    // Without the shared-memory file, which a killed game does not leave either.
+    Run(*database, "PRAGMA locking_mode = EXCLUSIVE");
+    Write(*database, rows);
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 

@@ -23,6 +23,9 @@ public:
     /// left in the write-ahead log, as a killed game leaves them.
     void Create(const std::map<std::string, std::string>& rows, int pageSize = 4096,
                 const std::map<std::string, std::string>& inLog = {}) const;
+    /// Writes these texts, new or in place of those there, in one commit that is left in the write-ahead log, as a
+    /// killed game leaves it.
+    void Commit(const std::map<std::string, std::string>& rows) const;
 
 private:
     std::filesystem::path _file;

@@ -1,0 +1,79 @@
+#include "support/StoreTest.h"
+
+#include <csignal>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/Settings.h"
+#include "platform/storage/SqliteStorage.h"
+#include "support/RawStore.h"
+
+namespace testing_support {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+Texts Numbered(int count) {
+    Texts rows;
+    for (int n = 0; n < count; ++n)
+        rows[fmt::format("setting {:05}", n)] = fmt::format("value {:05} {}", n, std::string(28, 'a' + n % 26));
+    return rows;
+}
+
+Texts HalfInTheLog(const fs::path& folder, int count) {
+    const Texts rows = Numbered(count);
+    Texts inFile, inLog;
+    for (const auto& [key, value] : rows) (inFile.size() < rows.size() / 2 ? inFile : inLog)[key] = value;
+    RawStore(folder).Create(inFile, 4096, inLog);
+    return rows;
+}
+
+void KillAfter(const std::function<void()>& stop) {
+    const pid_t child = fork();
+    if (child == 0) {
+        stop();
+        raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+void KillAtWrite(int write) {
+    static int writes, killAt;
+    writes = 0;
+    killAt = write;
+    const auto counted = +[](int descriptor, const void* bytes, size_t size, off_t at) {
+        if (++writes == killAt) raise(SIGKILL);
+        return pwrite(descriptor, bytes, size, at);
+    };
+    // Where the system has both, SQLite writes through the one for large files.
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    for (const char* call : {"pwrite", "pwrite64"})
+        files->xSetSystemCall(files, call, reinterpret_cast<sqlite3_syscall_ptr>(counted));
+}
+
+StoredValues StoreTest::Start() const {
+    {
+        platform::SqliteStorage storage(folder.Path());
+        World world({.platform = {.storage = &storage}});
+        settings::Open();
+        settings::SetString("played", "yes");
+        world.Step();
+    }
+    return platform::SqliteStorage(folder.Path()).Load();
+}
+
+StoredValues StoreTest::Kept(StoredValues stored) {
+    stored.erase("played");
+    return stored;
+}
+
+void StoreTest::Cut(const std::string& bytes, std::size_t size) const {
+    for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+    std::ofstream(Store(), std::ios::binary) << bytes.substr(0, size);
+}
+
+}  // namespace testing_support
