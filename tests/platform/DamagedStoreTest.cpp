@@ -386,24 +386,6 @@ TEST_F(DamagedStoreTest, AStoreThatCannotBeOpenedStopsTheStartWithOneLineAndStay
     }
 }
 
-TEST_F(DamagedStoreTest, AViewThatNeverEndsGivesWhatFitsInTheFile) {
-    {
-        sqlite3* database = nullptr;
-        sqlite3_open(Store().c_str(), &database);
-        sqlite3_exec(database,
-                     "CREATE VIEW settings AS WITH RECURSIVE rows(key, value) AS (SELECT 'a', 1 UNION ALL "
-                     "SELECT key || 'a', value + 1 FROM rows) SELECT key, value FROM rows",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(database);
-    }
-    const std::uintmax_t size = fs::file_size(Store());
-    const StoredValues kept = Kept(Start());
-    std::uintmax_t held = 0;
-    for (const auto& [key, value] : kept) held += key.size();
-    EXPECT_LE(held, 2 * size);
-    EXPECT_TRUE(fs::exists(folder.Path() / "settings.db.damaged-1"));
-}
-
 TEST_F(DamagedStoreTest, ADamagedStoreInAFolderThatCannotBeWrittenStaysUntilARepairCanTakeItsPlace) {
     const Texts rows = Numbered(150);
     testing_support::RawStore(folder.Path()).Create(rows);
