@@ -2,7 +2,6 @@
 #include <fstream>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include "platform/storage/StoreRepair.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/EngineTest.h"
+#include "support/MemoryBound.h"
 #include "support/RawStore.h"
 
 namespace platform {
@@ -320,9 +320,6 @@ TEST_F(DamagedStoreTest, AStoreOfAnotherShapeIsKeptAsideAndItsKeysAndValuesSaveA
 
 TEST_F(DamagedStoreTest, AHeaderThatCountsAnyNumberOfPagesCostsNoMoreThanTheFile) {
     const Texts rows = Numbered(100);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const long peakBefore = usage.ru_maxrss;
     for (const std::size_t pageSize : {4096, 65536}) {
         for (const bool countCounts : {false, true}) {
             SCOPED_TRACE(testing::Message() << pageSize << (countCounts ? ", a count that counts" : ", a stale count"));
@@ -336,16 +333,25 @@ TEST_F(DamagedStoreTest, AHeaderThatCountsAnyNumberOfPagesCostsNoMoreThanTheFile
             bytes[pageSize + 7] = 9;
             std::ofstream(Store(), std::ios::binary) << bytes;
 
+            // A page count taken on trust asked for gigabytes.
             const int told = TimesLogged("failed its check");
-            const StoredValues kept = Kept(Start());
+            const testing_support::BoundedRun start = testing_support::RunBounded(
+                [&] {
+                    Start();
+                    return std::to_string(TimesLogged("failed its check"));
+                },
+                testing_support::StartBudget(bytes.size()), testing_support::StartSeconds());
+            if (!start.finished) {
+                ADD_FAILURE() << "The start did not finish: " << start.said;
+                continue;
+            }
+            const StoredValues kept = Kept(SqliteStorage(folder.Path()).Load());
             EXPECT_EQ(kept.size(), rows.size());
             for (const auto& [key, value] : kept) EXPECT_EQ(value, StoredValue(rows.at(key))) << key;
-            EXPECT_EQ(TimesLogged("failed its check"), told + 1);
+            EXPECT_EQ(start.said, std::to_string(told + 1)) << "lines that the start logged";
         }
     }
-    // In kilobytes: a page count taken on trust asked for gigabytes.
-    getrusage(RUSAGE_SELF, &usage);
-    EXPECT_LT(usage.ru_maxrss - peakBefore, 256 * 1024);
+    if (!testing_support::CanBoundMemory()) GTEST_SKIP() << "The memory was not bounded, only the time";
 }
 
 TEST_F(DamagedStoreTest, AStoreThatCannotBeOpenedStopsTheStartWithOneLineAndStaysAsItIs) {
