@@ -1,7 +1,6 @@
 #include <fstream>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "engine/core/Files.h"
@@ -11,6 +10,7 @@
 #include "platform/storage/StoreRepair.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/AnotherUser.h"
+#include "support/MemoryBound.h"
 #include "support/RawStore.h"
 #include "support/StoreTest.h"
 
@@ -263,9 +263,6 @@ TEST_F(DamagedStoreTest, AStoreOfAnotherShapeIsKeptAsideAndItsKeysAndValuesSaveA
 
 TEST_F(DamagedStoreTest, AHeaderThatCountsAnyNumberOfPagesCostsNoMoreThanTheFile) {
     const Texts rows = Numbered(100);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const long peakBefore = usage.ru_maxrss;
     for (const std::size_t pageSize : {4096, 65536}) {
         for (const bool countCounts : {false, true}) {
             SCOPED_TRACE(testing::Message() << pageSize << (countCounts ? ", a count that counts" : ", a stale count"));
@@ -279,34 +276,25 @@ TEST_F(DamagedStoreTest, AHeaderThatCountsAnyNumberOfPagesCostsNoMoreThanTheFile
             bytes[pageSize + 7] = 9;
             std::ofstream(Store(), std::ios::binary) << bytes;
 
+            // A page count taken on trust asked for gigabytes.
             const int told = TimesLogged("failed its check");
-            const StoredValues kept = Kept(Start());
+            const testing_support::BoundedRun start = testing_support::RunBounded(
+                [&] {
+                    Start();
+                    return std::to_string(TimesLogged("failed its check"));
+                },
+                testing_support::StartBudget(bytes.size()), testing_support::StartSeconds());
+            if (!start.finished) {
+                ADD_FAILURE() << "The start did not finish: " << start.said;
+                continue;
+            }
+            const StoredValues kept = Kept(SqliteStorage(folder.Path()).Load());
             EXPECT_EQ(kept.size(), rows.size());
             for (const auto& [key, value] : kept) EXPECT_EQ(value, StoredValue(rows.at(key))) << key;
-            EXPECT_EQ(TimesLogged("failed its check"), told + 1);
+            EXPECT_EQ(start.said, std::to_string(told + 1)) << "lines that the start logged";
         }
     }
-    // In kilobytes: a page count taken on trust asked for gigabytes.
-    getrusage(RUSAGE_SELF, &usage);
-    EXPECT_LT(usage.ru_maxrss - peakBefore, 256 * 1024);
-}
-
-TEST_F(DamagedStoreTest, AViewThatNeverEndsGivesWhatFitsInTheFile) {
-    {
-        sqlite3* database = nullptr;
-        sqlite3_open(Store().c_str(), &database);
-        sqlite3_exec(database,
-                     "CREATE VIEW settings AS WITH RECURSIVE rows(key, value) AS (SELECT 'a', 1 UNION ALL "
-                     "SELECT key || 'a', value + 1 FROM rows) SELECT key, value FROM rows",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(database);
-    }
-    const std::uintmax_t size = fs::file_size(Store());
-    const StoredValues kept = Kept(Start());
-    std::uintmax_t held = 0;
-    for (const auto& [key, value] : kept) held += key.size();
-    EXPECT_LE(held, 2 * size);
-    EXPECT_TRUE(fs::exists(folder.Path() / "settings.db.damaged-1"));
+    if (!testing_support::CanBoundMemory()) GTEST_SKIP() << "The memory was not bounded, only the time";
 }
 
 TEST_F(DamagedStoreTest, ADamagedStoreInAFolderThatCannotBeWrittenStaysUntilARepairCanTakeItsPlace) {

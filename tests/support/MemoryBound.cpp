@@ -1,0 +1,172 @@
+#include "support/MemoryBound.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <new>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <poll.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testing_support {
+namespace {
+
+/// Exit statuses of the child.
+constexpr int Threw = 1, RanOut = 2;
+
+/// Whether an allocation was refused in this process.
+bool refused = false;
+sqlite3_mem_methods sqliteMemory;
+
+void* WatchedMalloc(int size) {
+    void* memory = sqliteMemory.xMalloc(size);
+    refused |= memory == nullptr && size > 0;
+    return memory;
+}
+
+void* WatchedRealloc(void* old, int size) {
+    void* memory = sqliteMemory.xRealloc(old, size);
+    refused |= memory == nullptr && size > 0;
+    return memory;
+}
+
+/// SQLite copes with a refused allocation by failing the statement, which the store may take for damage: what was
+/// refused is noted on the way. Its allocator can only be changed while it is shut down.
+void WatchRefusals() {
+    std::set_new_handler([] {
+        refused = true;
+        throw std::bad_alloc();
+    });
+    sqlite3_initialize();
+    sqlite3_shutdown();
+    if (sqlite3_config(SQLITE_CONFIG_GETMALLOC, &sqliteMemory) != SQLITE_OK)
+        throw std::runtime_error("SQLite's allocator cannot be read");
+    sqlite3_mem_methods watched = sqliteMemory;
+    watched.xMalloc = WatchedMalloc;
+    watched.xRealloc = WatchedRealloc;
+    if (sqlite3_config(SQLITE_CONFIG_MALLOC, &watched) != SQLITE_OK || sqlite3_initialize() != SQLITE_OK)
+        throw std::runtime_error("SQLite's allocator cannot be watched");
+}
+
+/// A size from /proc/self/status, in bytes.
+std::size_t StatusBytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stoull(line.substr(field.size() + 1)) * 1024;
+    }
+    return 0;
+}
+
+/// In the child: the work, and then what it said, after how far the address space grew.
+[[noreturn]] void RunChild(const std::function<std::string()>& work, std::optional<std::size_t> budget, int output) {
+    int status = 0;
+    std::string said;
+    std::size_t before = 0;
+    try {
+        WatchRefusals();
+        before = StatusBytes("VmSize");
+        if (budget && CanBoundMemory()) {
+            const rlimit limit{.rlim_cur = before + *budget, .rlim_max = before + *budget};
+            setrlimit(RLIMIT_AS, &limit);
+        }
+        said = work();
+    } catch (const std::exception& error) {
+        status = Threw;
+        said = fmt::format("it threw: {}", error.what());
+    } catch (...) {
+        status = Threw;
+        said = "it threw";
+    }
+    if (refused) {
+        status = RanOut;
+        said = "it ran out of memory" + (said.empty() ? "" : ", and " + said);
+    }
+    const std::size_t grew = StatusBytes("VmPeak") - before;
+    if (write(output, &grew, sizeof grew) != sizeof grew) status = Threw;
+    for (std::size_t at = 0; at < said.size();) {
+        const ssize_t written = write(output, said.data() + at, said.size() - at);
+        if (written <= 0) break;
+        at += static_cast<std::size_t>(written);
+    }
+    _exit(status);
+}
+
+}  // namespace
+
+bool CanBoundMemory() {
+#ifdef __SANITIZE_ADDRESS__
+    return false;
+#else
+    return true;
+#endif
+}
+
+BoundedRun RunBounded(const std::function<std::string()>& work, std::optional<std::size_t> budget, double seconds) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe for the child");
+    std::fflush(nullptr);  // Else the child's exit would print what is still waiting a second time.
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe[0]);
+        RunChild(work, budget, pipe[1]);
+    }
+    close(pipe[1]);
+    const auto deadline = start + std::chrono::duration<double>(seconds);
+    std::string heard;
+    bool late = false;
+    for (char buffer[4096];;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{.fd = pipe[0], .events = POLLIN};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) == 0) {
+            late = true;
+            kill(child, SIGKILL);
+            break;
+        }
+        const ssize_t read = ::read(pipe[0], buffer, sizeof buffer);
+        if (read <= 0) break;
+        heard.append(buffer, static_cast<std::size_t>(read));
+    }
+    close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    BoundedRun run{.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+    if (heard.size() >= sizeof run.grew) {
+        std::copy_n(heard.data(), sizeof run.grew, reinterpret_cast<char*>(&run.grew));
+        run.said = heard.substr(sizeof run.grew);
+    }
+    run.finished = !late && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (late)
+        run.said = fmt::format("it did not end within {} s", seconds);
+    else if (WIFSIGNALED(status))
+        run.said = fmt::format("it was ended by signal {}", WTERMSIG(status));
+    return run;
+}
+
+std::size_t StartBudget(std::size_t storeBytes) {
+    // A start on a sound store of 1.2 to 1.4 MB, of pages of 4 or 64 KiB, grows the address space by 4.5 MiB at
+    // most: this leaves more than three times that.
+    constexpr std::size_t Slack = 16u << 20;
+    return 4 * storeBytes + Slack;
+}
+
+double StartSeconds() {
+    // A start on a sound store of 1.4 MB takes 0.05 s in the release build, and one without optimisation is
+    // several times slower.
+#ifdef __SANITIZE_ADDRESS__
+    return 12;
+#elif !defined(__OPTIMIZE__)
+    return 5;
+#else
+    return 2;
+#endif
+}
+
+}  // namespace testing_support
