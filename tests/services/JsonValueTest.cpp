@@ -18,7 +18,8 @@ std::string FaultOf(std::string_view text) {
     }
 }
 
-/// The quickest of three reads of a list of this many objects with an object in each, as a record holds its figures.
+/// The quickest of several reads of a list of this many objects with an object in each, as a record holds its figures:
+/// the quickest is the one that load slowed the least.
 double SecondsToReadListOf(int objects) {
     std::string text = "[";
     for (int i = 0; i < objects; ++i) text += fmt::format(R"({}{{"ID": {}, "At": {{"x": 1}}}})", i ? "," : "", i);
@@ -33,10 +34,13 @@ double SecondsToReadListOf(int objects) {
 }
 
 TEST(JsonValue, ReadingTakesTimeInProportionToTheText) {
-    const double few = SecondsToReadListOf(2'000);
-    const double many = SecondsToReadListOf(32'000);
-    // Sixteen times as long: sixteen times the time in linear time, 256 times in quadratic.
-    EXPECT_LT(many / few, 40) << few << " s for 2,000 objects, " << many << " s for 32,000";
+    // Long enough that a reader which scans a list again for each of its items spends most of its time on that even
+    // in the shorter text.
+    const double few = SecondsToReadListOf(4'000);
+    const double many = SecondsToReadListOf(64'000);
+    // Sixteen times as long: about sixteen times the time in linear time, 256 times in quadratic. The limit stands four
+    // times from each.
+    EXPECT_LT(many / few, 64) << few << " s for 4,000 objects, " << many << " s for 64,000";
 }
 
 TEST(JsonValue, ARepeatedKeyIsRefusedAtEveryDepthAndWhereItStands) {

@@ -28,20 +28,25 @@ int Balance() {
     return MoneyData::Coins();
 }
 
-/// The record last read, and the text that it was read from: a start asks for the record three times before its
-/// offer, and a long one takes a while to read.
+/// The record last read, and the text that it was read from: a start asks for the record three to five times, and a
+/// long one takes a while to read.
 struct LastRead {
     std::string text;
     Saving record;
 };
 std::optional<LastRead> lastRead;
-const StaticReset reset([] { lastRead.reset(); });
+int reads = 0;
+const StaticReset reset([] {
+    lastRead.reset();
+    reads = 0;
+});
 
 /// An unreadable text is logged and deleted.
 std::optional<Saving> Read() {
     if (!DataSaver::Has(Saving::Key)) return std::nullopt;
     std::string text = DataSaver::Load(Saving::Key, "");
     if (!lastRead || lastRead->text != text) {
+        ++reads;
         try {
             Saving record = Saving::FromJson(text);
             lastRead = {std::move(text), std::move(record)};
@@ -130,6 +135,10 @@ std::optional<Saving> SaveManager::TryLoadForOnlyCoins() {
     if (data->Wave != Saving::CoinsOnly) return Refuse("Has invalid saving");
     if (data->Level != LevelData::Level()) return RefuseLevel(*data);
     return data;
+}
+
+int SaveManager::RecordReads() {
+    return reads;
 }
 
 bool SaveManager::IsVersionMismatch(const Saving& data) {

@@ -38,6 +38,9 @@ public:
     static std::optional<Saving> TryLoad();
     /// The record, if it only says what balance the level starts with.
     static std::optional<Saving> TryLoadForOnlyCoins();
+    /// How many times the stored record's text has been read since the start, which reads it again only once it has
+    /// changed.
+    static int RecordReads();
     static bool IsVersionMismatch(const Saving& data);
     static bool IsTutorialLevel();
     static void DeleteSaving();

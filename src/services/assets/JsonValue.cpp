@@ -86,10 +86,11 @@ struct JsonValue::Document {
 class JsonValue::Reader {
 public:
     Reader(std::string_view text, Document& document) : _document(document) {
-        // Unescaped, the keys and texts are never longer than the text that writes them: `chars` never moves, and the
-        // views of the keys met so far stay good.
+        // Room for all that the text can hold, so that neither list grows while it is read: unescaped, the keys and
+        // texts are never longer than the text that writes them, and each value but the first follows a comma or is
+        // the first in its list or object. That only saves time, as nothing holds on to a place in either list but by
+        // its position.
         _document.chars.reserve(text.size());
-        // Each value but the first follows a comma or is the first in its list or object: the values never move.
         std::size_t most = 1;
         for (const char c : text) most += c == ',' || c == '[' || c == '{';
         _document.values.reserve(most);
@@ -125,8 +126,7 @@ public:
     bool start_object(std::size_t) { return Open(Value::Kind::Object); }
     bool key(Json::string_t& key) {
         _key = Keep(key);
-        if (IsRepeat(_open.back(), _document.View(_key)))
-            throw AssetError(_document.file, log::Printable(key), "is given twice");
+        if (IsRepeat(_open.back(), _key)) throw AssetError(_document.file, log::Printable(key), "is given twice");
         return true;
     }
     bool end_object() {
@@ -153,11 +153,22 @@ public:
     }
 
 private:
+    /// Keys by their place in `chars`, compared by what they say.
+    struct KeyHash {
+        const Document* document;
+        std::size_t operator()(Span key) const { return std::hash<std::string_view>()(document->View(key)); }
+    };
+    struct SameKey {
+        const Document* document;
+        bool operator()(Span a, Span b) const { return document->View(a) == document->View(b); }
+    };
+    using Keys = std::unordered_set<Span, KeyHash, SameKey>;
+
     /// A list or object that has begun and not yet ended.
     struct Container {
         std::uint32_t value;  ///< Its position in `values`.
         /// Of an object of more than a few fields: their keys.
-        std::unique_ptr<std::unordered_set<std::string_view>> keys;
+        std::unique_ptr<Keys> keys;
     };
 
     Span Keep(const std::string& text) {
@@ -189,17 +200,17 @@ private:
         _open.pop_back();
         return container;
     }
-    bool IsRepeat(Container& object, std::string_view key) {
+    bool IsRepeat(Container& object, Span key) {
         if (object.keys) return !object.keys->insert(key).second;
         // The fields so far have all ended.
         const std::vector<Value>& values = _document.values;
         for (auto field = object.value + 1; field < values.size(); field = values[field].end) {
-            if (_document.KeyOf(field) == key) return true;
+            if (_document.KeyOf(field) == _document.View(key)) return true;
         }
         if (values[object.value].contents.size == FewFields) {
-            object.keys = std::make_unique<std::unordered_set<std::string_view>>();
+            object.keys = std::make_unique<Keys>(2 * FewFields, KeyHash{&_document}, SameKey{&_document});
             for (auto field = object.value + 1; field < values.size(); field = values[field].end)
-                object.keys->insert(_document.KeyOf(field));
+                object.keys->insert(values[field].key);
             object.keys->insert(key);
         }
         return false;

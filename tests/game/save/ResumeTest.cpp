@@ -335,7 +335,34 @@ TEST_F(ResumeTest, GivingUpKeepsTheBalanceAndALevelWithALessonIsNeverSaved) {
     EXPECT_EQ(Stored()["Wave"], -1);
 }
 
-/// The quickest of three runs.
+// A start asks for the record three to five times, and once more for the answer to its offer: a long record would take
+// a while to read each time.
+TEST_F(ResumeTest, TheStartReadsTheRecordOnceAndAgainOnlyOnceItHasChanged) {
+    // A hard level asks once more than another.
+    design.IsHardLevel = true;
+    Launch();
+    StandFigure(Post, {3, 4}, 4);
+    PlayWave();
+    Json older = Stored();
+    older["GameVersion"] = "0.0.1";
+
+    // Offered and restored.
+    Launch();
+    EXPECT_EQ(SaveManager::RecordReads(), 1);
+    Play("tap Resume\nwait 1\nexpect wave == 2");
+    EXPECT_EQ(SaveManager::RecordReads(), 1);
+
+    // Refused, and replaced by a coins-only record, which is read when it is next asked for, and only then.
+    session.Set("previous_game", older.dump());
+    Launch();
+    EXPECT_EQ(SaveManager::RecordReads(), 1);
+    EXPECT_EQ(Stored()["Wave"], -1);
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_TRUE(SaveManager::TryLoadForOnlyCoins());
+        EXPECT_EQ(SaveManager::RecordReads(), 2);
+    }
+}
+
 TEST_F(ResumeTest, TheRecordKeepsItsKeysAndTheirOrder) {
     Saving saving(3, 40);
     saving.GameVersion = "1";
