@@ -1,0 +1,130 @@
+#include <fstream>
+
+#include <sqlite3.h>
+
+#include "engine/core/Files.h"
+#include "engine/storage/Settings.h"
+#include "platform/storage/SqliteStorage.h"
+#include "playtest/TemporaryFolder.h"
+#include "support/AnotherUser.h"
+#include "support/RawStore.h"
+#include "support/StoreBytes.h"
+#include "support/StoreTest.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+using testing_support::Texts;
+
+class StoreFaultsTest : public testing_support::StoreTest {
+protected:
+    void Sql(const std::string& sql) const {
+        sqlite3* database = nullptr;
+        sqlite3_open(Store().c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(database);
+        sqlite3_close(database);
+    }
+};
+
+// A file of no bytes is a store not written yet.
+TEST_F(StoreFaultsTest, AnEmptyFileStarts) {
+    std::ofstream(Store(), std::ios::binary);
+    EXPECT_NO_THROW(Start());
+}
+
+TEST_F(StoreFaultsTest, AStoreWithNoTableStarts) {
+    Sql("PRAGMA user_version = 3");
+    ASSERT_EQ(fs::file_size(Store()), 4096u);
+    EXPECT_NO_THROW(Start());
+}
+
+// One changed link of an interior page leads to a leaf two places on: the rows of the leaf between are whole, and
+// the page that they are on is met once.
+TEST_F(StoreFaultsTest, ALeafReachedTooEarlyDropsNoIntactRowsBetween) {
+    Texts rows;
+    for (int n = 0; n < 600; ++n)
+        rows[fmt::format("k{:04}", n)] = (n / 40) % 2 ? std::string(250, 'L') : fmt::format("v{}", n);
+    testing_support::RawStore(folder.Path()).Create(rows);
+    testing_support::StoreBytes store(Store());
+    const auto cells = store.Rows();
+    const auto leaves = store.Leaves();
+    std::map<testing_support::StoreBytes::Page, int> count;
+    for (const auto& cell : cells) ++count[cell.page];
+    // The interior cell that leads to leaf i, for a leaf i whose next-but-one leaf holds more rows than the next.
+    for (std::size_t i = 0; i + 2 < leaves.size(); ++i) {
+        if (count[leaves[i + 1]] + 4 >= count[leaves[i + 2]]) continue;
+        for (testing_support::StoreBytes::Page page = 2; page <= store.PageCount(); ++page) {
+            const std::size_t header = store.HeaderOf(page);
+            if (store.bytes[header] != 2) continue;
+            const std::size_t cellCount = store.Get(header + 3, 2);
+            for (std::size_t n = 0; n < cellCount; ++n) {
+                const std::size_t at = store.Offset(page) + store.Get(header + 12 + 2 * n, 2);
+                if (store.Get(at, 4) != leaves[i]) continue;
+                store.Set(at, 4, leaves[i + 2]);
+                store.Save(Store());
+                std::set<std::string> between;
+                for (const auto& cell : cells)
+                    if (cell.page == leaves[i + 1]) between.insert(cell.key);
+                const StoredValues kept = Kept(Start());
+                std::vector<std::string> lost;
+                for (const auto& key : between)
+                    if (!kept.contains(key)) lost.push_back(key);
+                int wrong = 0;
+                for (const auto& [key, value] : kept) wrong += StoredValue(rows.at(key)) != value;
+                EXPECT_EQ(wrong, 0);
+                EXPECT_TRUE(lost.empty()) << lost.size() << " intact rows of leaf " << leaves[i + 1] << " lost, from "
+                                          << (lost.empty() ? "" : lost.front()) << "; leaf sizes " << count[leaves[i]]
+                                          << " " << count[leaves[i + 1]] << " " << count[leaves[i + 2]] << "; kept "
+                                          << kept.size() << " of " << rows.size();
+                return;
+            }
+        }
+    }
+    FAIL() << "no such leaves";
+}
+
+// SQLite can write the file, but not make a journal beside it.
+TEST_F(StoreFaultsTest, AWritableStoreInAFolderThatCannotBeWrittenPlays) {
+    for (const char* journal : {"WAL", "DELETE"}) {
+        SCOPED_TRACE(journal);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+        testing_support::RawStore(folder.Path()).Create({{"Level", "12"}});
+        sqlite3* database = nullptr;
+        sqlite3_open(Store().c_str(), &database);
+        sqlite3_exec(database, fmt::format("PRAGMA journal_mode = {}", journal).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        fs::permissions(Store(), fs::perms(0666));
+        fs::permissions(folder.Path(), fs::perms(0555));
+        {
+            testing_support::AsAnotherUser user;
+            SqliteStorage storage(folder.Path());
+            EXPECT_NO_THROW({
+                const StoredValues values = storage.Load();
+                EXPECT_EQ(values.size(), 1u);
+            });
+        }
+        fs::permissions(folder.Path(), fs::perms(0755));
+    }
+}
+
+// A repair that a kill kept from its place, and a store that the player removed since, but not its log.
+TEST_F(StoreFaultsTest, AWaitingRepairIsNotReadWithTheLogOfAStoreThatIsGone) {
+    const playtest::TemporaryFolder other;
+    testing_support::HalfInTheLog(other.Path(), 300);
+    const Texts repaired{{"Level", "12"}, {"MoneyAmount", "345"}};
+    testing_support::RawStore(folder.Path()).Create(repaired);
+    sqlite3* database = nullptr;
+    sqlite3_open(Store().c_str(), &database);
+    sqlite3_exec(database, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    fs::rename(Store(), Store().string() + ".repaired");
+    fs::copy_file(other.Path() / "settings.db-wal", Store().string() + "-wal");
+    const StoredValues kept = Kept(Start());
+    EXPECT_EQ(kept.size(), 2u);
+}
+
+}  // namespace
+}  // namespace platform
