@@ -126,5 +126,35 @@ TEST_F(StoreFaultsTest, AWaitingRepairIsNotReadWithTheLogOfAStoreThatIsGone) {
     EXPECT_EQ(kept.size(), 2u);
 }
 
+// A link changed to lead to pages that SQLite freed: their bytes are those of a row that is gone, and hold together.
+// The first page that a deletion frees becomes a page of the list of free pages; those after it keep their bytes where
+// SQLite does not wipe what it frees.
+TEST_F(StoreFaultsTest, ALinkToFreedPagesKeepsNoneOfTheirBytes) {
+    const std::string record(9000, 'r'), gone(9000 + 4092, 'g');
+    testing_support::RawStore(folder.Path()).Create({{"Level", "12"}, {"previous_game", record}, {"zz old", gone}});
+    const auto overflowOf = [&](const std::string& key) {
+        for (const auto& cell : testing_support::StoreBytes(Store()).Rows()) {
+            if (cell.key == key) return cell;
+        }
+        ADD_FAILURE() << key << " has no cell";
+        return testing_support::StoreBytes::Cell{};
+    };
+    const testing_support::StoreBytes::Cell freed = overflowOf("zz old");
+    Sql("PRAGMA secure_delete = OFF; DELETE FROM settings WHERE key = 'zz old'");
+    const testing_support::StoreBytes::Cell kept = overflowOf("previous_game");
+    ASSERT_FALSE(freed.overflow.empty());
+    ASSERT_EQ(kept.overflow.size() + 1, freed.overflow.size());
+    testing_support::StoreBytes store(Store());
+    // The record's size takes two bytes before its first bytes on the page, and the link follows them.
+    const std::size_t link = kept.at + 2 + kept.local;
+    ASSERT_EQ(store.Get(link, 4), kept.overflow.front());
+    store.Set(link, 4, freed.overflow[1]);
+    store.Save(Store());
+    const StoredValues values = Kept(Start());
+    EXPECT_FALSE(values.contains("previous_game"));
+    EXPECT_EQ(values.at("Level"), StoredValue("12"));
+    EXPECT_EQ(TimesLogged("failed its check"), 1);
+}
+
 }  // namespace
 }  // namespace platform

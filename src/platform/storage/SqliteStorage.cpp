@@ -65,6 +65,11 @@ StoredValues ReadAll(sqlite3& database) {
     return values;
 }
 
+bool HasSettings(sqlite3& database) {
+    Statement table(database, "SELECT count(*) FROM sqlite_schema WHERE name = 'settings'");
+    return table.Step() && table.Integer(0) > 0;
+}
+
 /// The first row of each key that reads as a key and a value: the game never stores a null.
 StoredValues Kept(const StoredRows& rows) {
     StoredValues values;
@@ -334,8 +339,14 @@ std::variant<SqliteStorage::Damage, StoredValues> SqliteStorage::Examine() {
     if (!fault) fault = ShapeFault(*opened.connection);
     if (!fault) fault = FirstFault(*opened.connection);
     if (fault) return Damage{*fault, std::move(image)};
-    StoredValues values = ReadAll(*opened.connection);
-    if (opened.writable) _database = Prepared(std::move(opened.connection));
+    // A store with no table yet is one that SQLite made and the game has not written.
+    StoredValues values = HasSettings(*opened.connection) ? ReadAll(*opened.connection) : StoredValues();
+    if (!opened.writable) return values;
+    try {
+        _database = Prepared(std::move(opened.connection));
+    } catch (const Error&) {
+        // A folder that cannot be written is no reason not to play: each commit tries again.
+    }
     return values;
 }
 
@@ -395,8 +406,10 @@ void SqliteStorage::FinishRepair() const {
     repair.RemoveUnfinished();
     if (!repair.IsWaiting()) return;
     try {
-        // A store that the player removed since is not looked for.
+        // A store that the player removed since is not looked for, but logs that it left are kept aside.
         if (files::KindOf(_store) == files::Kind::Missing) {
+            if (repair.HasLogs()) repair.KeepOriginal();
+            repair.DropLogs();
             repair.TakePlace();
             return;
         }

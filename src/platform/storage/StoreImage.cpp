@@ -145,8 +145,10 @@ std::optional<std::string> StoreImage::Cut() const {
 }
 
 void StoreImage::Load() {
+    // Bytes beyond the pages that the store counts are never read as a page.
+    const std::uint64_t counted = std::uint64_t{_pages} * std::max<std::size_t>(_pageSize, 1);
     if (const std::optional<files::Reader> reader = files::Reader::Open(_file))
-        _bytes = reader->ReadAt(0, static_cast<std::size_t>(std::min(reader->Size(), _fileSize)));
+        _bytes = reader->ReadAt(0, static_cast<std::size_t>(std::min({reader->Size(), _fileSize, counted})));
     const std::optional<files::Reader> reader = _log ? files::Reader::Open(*_log) : std::nullopt;
     if (!reader) return;
     for (const auto& [page, at] : _frames) _logged[page] = reader->ReadAt(at, _pageSize);

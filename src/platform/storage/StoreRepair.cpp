@@ -97,7 +97,7 @@ fs::path StoreRepair::KeepOriginal() const {
         kept = fs::equivalent(_file, aside, error);
     }
     // The store first, so that its second name marks the name as taken, then whichever of its logs lack one.
-    if (!kept) Keep(_file, aside);
+    if (!kept && IsThere(_file)) Keep(_file, aside);
     for (const char* log : sqlite::Logs) {
         if (HoldsAnything(sqlite::Beside(_file, log)) && !IsThere(sqlite::Beside(aside, log)))
             Keep(sqlite::Beside(_file, log), sqlite::Beside(aside, log));
@@ -121,6 +121,11 @@ void StoreRepair::TakePlace() const {
     fs::rename(_written, _file, error);
     if (error) throw std::runtime_error(fmt::format("cannot put {} in place: {}", _written.string(), error.message()));
     MakeDurable();
+}
+
+bool StoreRepair::HasLogs() const {
+    return std::ranges::any_of(sqlite::Logs,
+                               [&](const char* log) { return HoldsAnything(sqlite::Beside(_file, log)); });
 }
 
 bool StoreRepair::IsWaiting() const {

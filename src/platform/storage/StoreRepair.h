@@ -18,7 +18,8 @@ public:
 
     /// Writes the new store beside the damaged one. Throws `std::runtime_error` when it cannot, and leaves nothing.
     void WriteCopy(const engine::StoredValues& values) const;
-    /// Gives the damaged store, and its logs, a second name; returns that name. A store that already has one keeps it.
+    /// Gives the damaged store, and its logs, a second name; returns that name. A store that already has one keeps it,
+    /// and the logs of a store that is gone are kept by themselves.
     std::filesystem::path KeepOriginal() const;
     /// Removes the damaged store's logs, which SQLite would apply to whatever store has its name. The new one holds
     /// what they held.
@@ -26,6 +27,8 @@ public:
     /// Renames the new store into the place of the damaged one.
     void TakePlace() const;
 
+    /// Whether a log that holds anything is beside the store.
+    bool HasLogs() const;
     /// Whether a new store was written and a kill kept it from its place.
     bool IsWaiting() const;
     /// What is left of a copy that a kill stopped while it was being written.

@@ -128,7 +128,7 @@ public:
         std::size_t end = 0;      ///< The byte after the cell.
     };
 
-    explicit TreeReader(const StoreImage& image) : _image(image), _usable(image.UsableSize()) {}
+    explicit TreeReader(const StoreImage& image) : _image(image), _usable(image.UsableSize()) { ClaimFreePages(); }
 
     /// Whether a page, when it is whole, fills the header's page size as SQLite fills a page: its cells and free
     /// blocks reach the end, or it has none. A store whose header gives the wrong size has pages that end sooner.
@@ -167,13 +167,15 @@ public:
         const bool numbered = IsNumbered(root);
         std::vector<std::pair<Page, std::uint64_t>> chains;
         std::set<Page> tree;
-        Walk(root, numbered, 0, tree, [&](const Cell& cell) {
+        std::vector<Page> path;
+        Walk(root, numbered, path, tree, [&](const Cell& cell) {
             if (cell.overflow != 0) chains.emplace_back(cell.overflow, cell.pages);
         });
-        // The chains kept are no pages of the tree, so that the second walk meets the same cells as the first.
+        // The chains kept are no pages of the tree, so that the second walk meets the cells of the first, but for
+        // those on pages that the first found two links to.
         KeepChains(chains, tree);
         std::set<Page> again;
-        Walk(root, numbered, 0, again, [&](const Cell& cell) {
+        Walk(root, numbered, path, again, [&](const Cell& cell) {
             if (const std::optional<std::string> payload = Payload(cell)) onPayload(cell, *payload);
         });
         _claimed.insert(tree.begin(), tree.end());
@@ -189,6 +191,25 @@ private:
         std::size_t content;   ///< Where the cells may begin.
         Page rightmost = 0;
     };
+
+    /// The pages that the store lists as free hold old copies of rows: a link changed to lead to one must not read
+    /// as the row of today. The list is a chain of trunk pages, each with its next, its count and the pages it frees;
+    /// one that does not hold together ends it.
+    void ClaimFreePages() {
+        const std::string_view first = _image.Bytes(1);
+        if (first.size() < 40) return;
+        std::set<Page> trunks;
+        for (Page trunk = ChildAt(first, 32); trunk > 1 && trunks.insert(trunk).second;) {
+            const std::string_view bytes = _image.Bytes(trunk);
+            if (bytes.size() < 8 || BigEndian(bytes, 4, 4) > _usable / 4 - 2) break;
+            const auto count = static_cast<std::size_t>(BigEndian(bytes, 4, 4));
+            _claimed.insert(trunk);
+            for (std::size_t n = 0; n < count && 8 + 4 * n + 4 <= bytes.size(); ++n) {
+                if (const Page freed = ChildAt(bytes, 8 + 4 * n); freed > 1) _claimed.insert(freed);
+            }
+            trunk = ChildAt(bytes, 0);
+        }
+    }
 
     /// A page's header, which must hold together.
     std::optional<TreePage> Open(Page page) const {
@@ -215,20 +236,29 @@ private:
         return page <= _image.PageCount() ? page : 0;
     }
 
-    /// Each cell of a tree once, in the tree's order, on pages of the tree's kind that no other tree has used.
+    /// Each cell of a tree once, in the tree's order, on pages of the tree's kind that no other tree has used. A page
+    /// that two links lead to is read at neither place, as nobody can tell which of them is right; a link back to a
+    /// page on the way to it only loops.
     template <class OnCell>
-    void Walk(Page page, bool numbered, int depth, std::set<Page>& seen, const OnCell& onCell) const {
-        if (depth > DeepestTree || _claimed.contains(page) || !seen.insert(page).second) return;
+    void Walk(Page page, bool numbered, std::vector<Page>& path, std::set<Page>& seen, const OnCell& onCell) {
+        if (path.size() > DeepestTree || std::ranges::find(path, page) != path.end() || _claimed.contains(page)) return;
+        if (!seen.insert(page).second) {
+            _shared.insert(page);
+            return;
+        }
         const std::optional<TreePage> tree = Open(page);
-        if (!tree || numbered != (tree->type == TableInterior || tree->type == TableLeaf)) return;
+        if (_shared.contains(page) || !tree || numbered != (tree->type == TableInterior || tree->type == TableLeaf))
+            return;
+        path.push_back(page);
         std::map<std::size_t, std::size_t> taken;
         for (std::uint16_t n = 0; n < tree->cells; ++n) {
             const std::optional<Cell> cell = CellOf(*tree, n, taken);
             if (!cell) continue;
-            if (cell->child != 0) Walk(cell->child, numbered, depth + 1, seen, onCell);
+            if (cell->child != 0) Walk(cell->child, numbered, path, seen, onCell);
             if (cell->hasPayload) onCell(*cell);
         }
-        if (tree->rightmost != 0) Walk(tree->rightmost, numbered, depth + 1, seen, onCell);
+        if (tree->rightmost != 0) Walk(tree->rightmost, numbered, path, seen, onCell);
+        path.pop_back();
     }
 
     /// A cell, from its place in the page's list, unless another pointer led to it or to bytes of it before.
@@ -356,6 +386,7 @@ private:
     const StoreImage& _image;
     std::size_t _usable;
     std::set<Page> _claimed;                ///< The pages of the trees read so far, and of the chains kept.
+    std::set<Page> _shared;                 ///< Pages of a tree that two links lead to.
     std::map<Page, std::uint64_t> _chains;  ///< The chains that may be read, by first page, with their length.
 };
 
