@@ -156,5 +156,37 @@ TEST_F(StoreFaultsTest, ALinkToFreedPagesKeepsNoneOfTheirBytes) {
     EXPECT_EQ(TimesLogged("failed its check"), 1);
 }
 
+// A chain cut inside its last page, or whose link ends it a page too soon, holds less than its payload.
+TEST_F(StoreFaultsTest, APayloadLongerThanWhatItsChainHoldsDropsItsRowAlone) {
+    Texts rows = testing_support::Numbered(40);
+    rows["previous_game"] = std::string(9000, 'r');
+    const struct {
+        const char* change;
+        bool cut;
+    } cases[] = {{"a cut inside the last page", true}, {"a link of 0 on the first page", false}};
+    for (const auto& [change, cut] : cases) {
+        SCOPED_TRACE(change);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+        testing_support::RawStore(folder.Path()).Create(rows);
+        testing_support::StoreBytes store(Store());
+        std::vector<testing_support::StoreBytes::Page> chain;
+        for (const auto& cell : store.Rows()) {
+            if (cell.key == "previous_game") chain = cell.overflow;
+        }
+        ASSERT_GE(chain.size(), 2u);
+        std::size_t size = store.bytes.size();
+        if (cut)
+            size = store.Offset(chain.back()) + 100;
+        else
+            store.Set(store.Offset(chain.front()), 4, 0);
+        store.Save(Store(), size);
+        const StoredValues kept = Kept(Start());
+        EXPECT_FALSE(kept.contains("previous_game"));
+        for (const auto& [key, value] : kept) EXPECT_EQ(value, StoredValue(rows.at(key))) << key;
+        // Rows on the pages before the cut are whole.
+        EXPECT_GT(kept.size(), cut ? 0u : rows.size() - 2);
+    }
+}
+
 }  // namespace
 }  // namespace platform
