@@ -1,7 +1,6 @@
 #include "services/assets/JsonValue.h"
 
 #include <limits>
-#include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,138 +12,39 @@ namespace services {
 
 using Json = nlohmann::json;
 
-namespace {
-
-/// A piece of a document's `chars`.
-struct Span {
-    std::uint32_t at;
-    std::uint32_t size;
-};
-
-/// An object of up to this many fields keeps them in the order of the text and is searched one by one, which is
-/// quicker than sorting or hashing a figure's dozen keys.
-constexpr std::uint32_t FewFields = 16;
-
-}  // namespace
-
-/// One value of a document. The values of a list or object follow it, each with all that it holds, so that its own
-/// `end` is where the next value after it begins.
-struct JsonValue::Value {
-    enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, Text, Object, List };
-    /// Of a list or object.
-    struct Contents {
-        std::uint32_t size;    ///< Items or fields.
-        std::uint32_t sorted;  ///< Of an object of more than a few fields: where they begin in `Document::sorted`.
-    };
-
-    Kind kind = Kind::Null;
-    std::uint32_t end = 0;
-    Span key{};  ///< Of a field.
-    union {
-        std::int64_t integer = 0;
-        std::uint64_t whole;
-        double number;
-        bool boolean;
-        Span text;
-        Contents contents;
-    };
-
-    bool IsWhole() const { return kind == Kind::Integer || kind == Kind::Unsigned; }
-    bool IsNumber() const { return IsWhole() || kind == Kind::Float; }
-    /// Converted from the number as it was written, as the library converts it.
-    template <class T>
-    T Number() const {
-        switch (kind) {
-            case Kind::Integer: return static_cast<T>(integer);
-            case Kind::Unsigned: return static_cast<T>(whole);
-            default: return static_cast<T>(number);
-        }
-    }
-};
-
 struct JsonValue::Document {
     std::string file;
-    /// Every key and text, one after another.
-    std::string chars;
-    /// In the order of the text; the first is the whole document.
-    std::vector<Value> values;
-    /// The fields of each object of more than a few, sorted by key, as positions in `values`.
-    std::vector<std::uint32_t> sorted;
-
-    std::string_view View(Span span) const { return {chars.data() + span.at, span.size}; }
-    std::string_view KeyOf(std::uint32_t field) const { return View(values[field].key); }
-    std::uint32_t PositionOf(const Value& value) const { return static_cast<std::uint32_t>(&value - values.data()); }
-    /// Calls `visit` with the position of each item or field in turn.
-    void ForEachIn(const Value& container, auto visit) const {
-        for (std::uint32_t item = PositionOf(container) + 1; item < container.end; item = values[item].end) visit(item);
-    }
+    Json root;
 };
 
-/// Builds the document from the library's reading of the text, and refuses a key that its object already has, where
-/// the library would keep the last of two without a word. A key costs one look-up in its own object, so that a record
-/// of a hundred thousand figures reads in linear time.
-class JsonValue::Reader {
+namespace {
+
+/// Builds the document as the library's own reader does, and refuses a key that its object already has, where the
+/// library would keep the last of two without a word. A key costs one look-up in its own object, so that a record of
+/// a hundred thousand figures reads in linear time; the library's filtering reader scans a whole list again each time
+/// that an object in it ends.
+class WithoutRepeats {
 public:
-    Reader(std::string_view text, Document& document) : _document(document) {
-        // Room for all that the text can hold, so that neither list grows while it is read: unescaped, the keys and
-        // texts are never longer than the text that writes them, and each value but the first follows a comma or is
-        // the first in its list or object. That only saves time, as nothing holds on to a place in either list but by
-        // its position.
-        _document.chars.reserve(text.size());
-        std::size_t most = 1;
-        for (const char c : text) most += c == ',' || c == '[' || c == '{';
-        _document.values.reserve(most);
-    }
+    WithoutRepeats(Json& root, const std::string& file) : _root(root), _file(file) {}
 
-    bool null() {
-        Add(Value::Kind::Null);
-        return true;
-    }
-    bool boolean(bool value) {
-        Add(Value::Kind::Boolean).boolean = value;
-        return true;
-    }
-    bool number_integer(Json::number_integer_t value) {
-        Add(Value::Kind::Integer).integer = value;
-        return true;
-    }
-    bool number_unsigned(Json::number_unsigned_t value) {
-        Add(Value::Kind::Unsigned).whole = value;
-        return true;
-    }
-    bool number_float(Json::number_float_t value, const Json::string_t&) {
-        Add(Value::Kind::Float).number = value;
-        return true;
-    }
-    bool string(Json::string_t& value) {
-        Add(Value::Kind::Text).text = Keep(value);
-        return true;
-    }
-    /// Only the binary formats have these.
-    bool binary(Json::binary_t&) { throw std::logic_error("A JSON text holds a binary value"); }
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
 
-    bool start_object(std::size_t) { return Open(Value::Kind::Object); }
+    bool start_object(std::size_t) { return Open(Json::value_t::object); }
     bool key(Json::string_t& key) {
-        _key = Keep(key);
-        if (IsRepeat(_open.back(), _key)) throw AssetError(_document.file, log::Printable(key), "is given twice");
+        const auto [field, isNew] = _open.back()->get_ref<Json::object_t&>().try_emplace(std::move(key));
+        if (!isNew) throw AssetError(_file, log::Printable(field->first), "is given twice");
+        _field = &field->second;
         return true;
     }
-    bool end_object() {
-        Value& object = Close();
-        if (object.contents.size > FewFields) {
-            std::vector<std::uint32_t>& sorted = _document.sorted;
-            object.contents.sorted = static_cast<std::uint32_t>(sorted.size());
-            _document.ForEachIn(object, [&](std::uint32_t field) { sorted.push_back(field); });
-            std::sort(sorted.begin() + object.contents.sorted, sorted.end(),
-                      [&](auto a, auto b) { return _document.KeyOf(a) < _document.KeyOf(b); });
-        }
-        return true;
-    }
-    bool start_array(std::size_t) { return Open(Value::Kind::List); }
-    bool end_array() {
-        Close();
-        return true;
-    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::value_t::array); }
+    bool end_array() { return Close(); }
 
     /// Thrown as the library's own reader throws it, with the line and column.
     template <class Error>
@@ -153,75 +53,76 @@ public:
     }
 
 private:
-    /// Keys by their place in `chars`, compared by what they say.
-    struct KeyHash {
-        const Document* document;
-        std::size_t operator()(Span key) const { return std::hash<std::string_view>()(document->View(key)); }
-    };
-    struct SameKey {
-        const Document* document;
-        bool operator()(Span a, Span b) const { return document->View(a) == document->View(b); }
-    };
-    using Keys = std::unordered_set<Span, KeyHash, SameKey>;
-
-    /// A list or object that has begun and not yet ended.
-    struct Container {
-        std::uint32_t value;  ///< Its position in `values`.
-        /// Of an object of more than a few fields: their keys.
-        std::unique_ptr<Keys> keys;
-    };
-
-    Span Keep(const std::string& text) {
-        const Span span{static_cast<std::uint32_t>(_document.chars.size()), static_cast<std::uint32_t>(text.size())};
-        _document.chars += text;
-        return span;
+    /// Made where it goes: the whole document, the end of the open list, or the field of the last key.
+    template <class Value>
+    Json& Place(Value&& value) {
+        if (_open.empty()) return _root = Json(std::forward<Value>(value));
+        if (_open.back()->is_array()) return _open.back()->emplace_back(std::forward<Value>(value));
+        return *_field = Json(std::forward<Value>(value));
     }
-    Value& Add(Value::Kind kind) {
-        Span key{};
-        if (!_open.empty()) {
-            Value& container = _document.values[_open.back().value];
-            ++container.contents.size;
-            if (container.kind == Value::Kind::Object) key = _key;
-        }
-        Value& value = _document.values.emplace_back();
-        value.kind = kind;
-        value.end = static_cast<std::uint32_t>(_document.values.size());
-        value.key = key;
-        return value;
-    }
-    bool Open(Value::Kind kind) {
-        Add(kind).contents = {};
-        _open.push_back({static_cast<std::uint32_t>(_document.values.size() - 1), nullptr});
+    template <class Value>
+    bool Add(Value&& value) {
+        Place(std::forward<Value>(value));
         return true;
     }
-    Value& Close() {
-        Value& container = _document.values[_open.back().value];
-        container.end = static_cast<std::uint32_t>(_document.values.size());
-        _open.pop_back();
-        return container;
+    bool Open(Json::value_t kind) {
+        _open.push_back(&Place(kind));
+        return true;
     }
-    bool IsRepeat(Container& object, Span key) {
-        if (object.keys) return !object.keys->insert(key).second;
-        // The fields so far have all ended.
-        const std::vector<Value>& values = _document.values;
-        for (auto field = object.value + 1; field < values.size(); field = values[field].end) {
-            if (_document.KeyOf(field) == _document.View(key)) return true;
-        }
-        if (values[object.value].contents.size == FewFields) {
-            object.keys = std::make_unique<Keys>(2 * FewFields, KeyHash{&_document}, SameKey{&_document});
-            for (auto field = object.value + 1; field < values.size(); field = values[field].end)
-                object.keys->insert(values[field].key);
-            object.keys->insert(key);
-        }
-        return false;
+    bool Close() {
+        _open.pop_back();
+        return true;
     }
 
-    Document& _document;
-    std::vector<Container> _open;
-    Span _key{};  ///< For the value that comes next in an object.
+    Json& _root;
+    const std::string& _file;
+    /// The objects and lists that have begun and not yet ended, outermost first. Only the last may grow, so the
+    /// pointers into the ones around it stay good.
+    std::vector<Json*> _open;
+    Json* _field = nullptr;
 };
 
-JsonValue::JsonValue(std::shared_ptr<const Document> document, const Value& value)
+/// Where `target` lies in `root`. A path is looked for only for a fault: one made for every value took most of the
+/// time of reading a long record. The search keeps its own stack, as a damaged text may nest deeper than calls can.
+std::string PathIn(const Json& root, const Json* target) {
+    struct Open {
+        const Json* container;
+        Json::const_iterator item;
+    };
+    std::vector<Open> open;
+    const auto path = [&] {
+        std::string text;
+        for (const Open& step : open) {
+            if (step.container->is_array()) {
+                text += '[' + std::to_string(step.item - step.container->begin()) + ']';
+            } else {
+                if (!text.empty()) text += '.';
+                text += log::Printable(step.item.key());
+            }
+        }
+        return text;
+    };
+    if (&root == target || !root.is_structured()) return "";
+    open.push_back({&root, root.begin()});
+    while (!open.empty()) {
+        Open& last = open.back();
+        if (last.item == last.container->end()) {
+            open.pop_back();
+            if (!open.empty()) ++open.back().item;
+        } else if (&*last.item == target) {
+            return path();
+        } else if (last.item->is_structured()) {
+            open.push_back({&*last.item, last.item->begin()});
+        } else {
+            ++last.item;
+        }
+    }
+    throw std::logic_error("A value lies outside its own document");
+}
+
+}  // namespace
+
+JsonValue::JsonValue(std::shared_ptr<const Document> document, const Json& value)
     : _document(std::move(document)), _value(&value) {}
 
 JsonValue JsonValue::Load(const std::string& asset) {
@@ -229,64 +130,28 @@ JsonValue JsonValue::Load(const std::string& asset) {
 }
 
 JsonValue JsonValue::Parse(std::string_view text, const std::string& file) {
-    // A document keeps its places in 32 bits.
-    if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw AssetError(file, "", "is too long");
-    auto document = std::make_shared<Document>();
-    document->file = file;
+    const auto document = std::make_shared<Document>(file);
     try {
-        Reader reader(text, *document);
+        WithoutRepeats reader(document->root, file);
         Json::sax_parse(text, &reader);
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         throw AssetError(file, "", std::string(message.substr(message.find("] ") + 2)));
     }
-    return {document, document->values.front()};
+    return {document, document->root};
 }
 
 void JsonValue::Fail(std::string_view reason) const {
     throw AssetError(_document->file, Path(), std::string(reason));
 }
 
-const JsonValue::Value& JsonValue::Fields() const {
-    if (_value->kind != Value::Kind::Object) Fail("expected an object");
+const Json& JsonValue::Fields() const {
+    if (!_value->is_object()) Fail("expected an object");
     return *_value;
 }
 
-const JsonValue::Value* JsonValue::Field(std::string_view key) const {
-    const Document& document = *_document;
-    const Value::Contents fields = Fields().contents;
-    if (fields.size <= FewFields) {
-        for (std::uint32_t field = document.PositionOf(*_value) + 1; field < _value->end;
-             field = document.values[field].end) {
-            if (document.KeyOf(field) == key) return &document.values[field];
-        }
-        return nullptr;
-    }
-    const auto first = document.sorted.begin() + fields.sorted;
-    const auto last = first + fields.size;
-    const auto field = std::partition_point(first, last, [&](auto field) { return document.KeyOf(field) < key; });
-    return field != last && document.KeyOf(*field) == key ? &document.values[*field] : nullptr;
-}
-
-/// A path is made only for a fault: one made for every value took most of the time of reading a long record.
 std::string JsonValue::Path() const {
-    const std::vector<Value>& values = _document->values;
-    const auto target = static_cast<std::uint32_t>(_value - values.data());
-    std::string path;
-    // Down from the whole document into the item that holds the value, until that is the value itself.
-    for (std::uint32_t container = 0; container != target;) {
-        std::uint32_t item = container + 1;
-        std::size_t position = 0;
-        for (; values[item].end <= target; item = values[item].end) ++position;
-        if (values[container].kind == Value::Kind::List) {
-            path += '[' + std::to_string(position) + ']';
-        } else {
-            if (!path.empty()) path += '.';
-            path += log::Printable(_document->View(values[item].key));
-        }
-        container = item;
-    }
-    return path;
+    return PathIn(_document->root, _value);
 }
 
 std::string JsonValue::PathOf(std::string_view key) const {
@@ -295,8 +160,14 @@ std::string JsonValue::PathOf(std::string_view key) const {
     return path.empty() ? log::Printable(key) : fmt::format("{}.{}", path, log::Printable(key));
 }
 
+const Json* JsonValue::Field(std::string_view key) const {
+    const auto& fields = Fields().get_ref<const Json::object_t&>();
+    const auto field = fields.find(key);
+    return field == fields.end() ? nullptr : &field->second;
+}
+
 JsonValue JsonValue::operator[](std::string_view key) const {
-    const Value* field = Field(key);
+    const Json* field = Field(key);
     if (!field) throw AssetError(_document->file, PathOf(key), "is missing");
     return {_document, *field};
 }
@@ -306,20 +177,21 @@ bool JsonValue::Has(std::string_view key) const {
 }
 
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
-    const Value* field = Field(key);
+    const Json* field = Field(key);
     return field ? std::optional<JsonValue>(JsonValue(_document, *field)) : std::nullopt;
 }
 
+/// In their sorted order, as the library keeps them.
 std::vector<std::string> JsonValue::Keys() const {
+    const auto& fields = Fields().get_ref<const Json::object_t&>();
     std::vector<std::string> keys;
-    keys.reserve(Fields().contents.size);
-    _document->ForEachIn(*_value, [&](std::uint32_t field) { keys.emplace_back(_document->KeyOf(field)); });
-    std::ranges::sort(keys);
+    keys.reserve(fields.size());
+    for (const auto& [key, value] : fields) keys.push_back(key);
     return keys;
 }
 
 std::size_t JsonValue::FieldCount() const {
-    return Fields().contents.size;
+    return Fields().size();
 }
 
 void JsonValue::AllowOnly(std::initializer_list<std::string_view> keys) const {
@@ -331,22 +203,21 @@ void JsonValue::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 std::vector<JsonValue> JsonValue::Items() const {
-    if (_value->kind != Value::Kind::List) Fail("expected a list");
+    if (!_value->is_array()) Fail("expected a list");
     std::vector<JsonValue> items;
-    items.reserve(_value->contents.size);
-    _document->ForEachIn(*_value, [&](std::uint32_t item) { items.push_back({_document, _document->values[item]}); });
+    items.reserve(_value->size());
+    for (const Json& item : *_value) items.push_back({_document, item});
     return items;
 }
 
 std::vector<JsonValue> JsonValue::Items(std::size_t count) const {
-    if (_value->kind != Value::Kind::List || _value->contents.size != count)
-        Fail(fmt::format("expected a list of {}", count));
+    if (!_value->is_array() || _value->size() != count) Fail(fmt::format("expected a list of {}", count));
     return Items();
 }
 
 int JsonValue::Int(int min, int max) const {
-    if (!_value->IsWhole()) Fail("expected a whole number");
-    const auto number = _value->Number<double>();
+    if (!_value->is_number_integer()) Fail("expected a whole number");
+    const auto number = _value->get<double>();
     if (number < min || number > max) Fail(fmt::format("must be from {} to {}", min, max));
     return static_cast<int>(number);
 }
@@ -372,8 +243,8 @@ int JsonValue::OneOf(std::span<const std::string_view> names) const {
 }
 
 void JsonValue::Get(bool& value) const {
-    if (_value->kind != Value::Kind::Boolean) Fail("expected true or false");
-    value = _value->boolean;
+    if (!_value->is_boolean()) Fail("expected true or false");
+    value = _value->get<bool>();
 }
 
 void JsonValue::Get(int& value) const {
@@ -381,19 +252,19 @@ void JsonValue::Get(int& value) const {
 }
 
 void JsonValue::Get(float& value) const {
-    if (!_value->IsNumber()) Fail("expected a number");
-    if (std::abs(_value->Number<double>()) > std::numeric_limits<float>::max()) Fail("is too large");
-    value = _value->Number<float>();
+    if (!_value->is_number()) Fail("expected a number");
+    if (std::abs(_value->get<double>()) > std::numeric_limits<float>::max()) Fail("is too large");
+    value = _value->get<float>();
 }
 
 void JsonValue::Get(double& value) const {
-    if (!_value->IsNumber()) Fail("expected a number");
-    value = _value->Number<double>();
+    if (!_value->is_number()) Fail("expected a number");
+    value = _value->get<double>();
 }
 
 void JsonValue::Get(std::string& value) const {
-    if (_value->kind != Value::Kind::Text) Fail("expected a text");
-    value = _document->View(_value->text);
+    if (!_value->is_string()) Fail("expected a text");
+    value = _value->get_ref<const std::string&>();
 }
 
 void JsonValue::Get(Vec2i& value) const {

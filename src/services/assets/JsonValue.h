@@ -3,6 +3,8 @@
 #include <optional>
 #include <span>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "services/Prelude.h"
 
 namespace services {
@@ -71,13 +73,11 @@ public:
 
 private:
     struct Document;
-    struct Value;
-    class Reader;
 
-    JsonValue(std::shared_ptr<const Document> document, const Value& value);
-    const Value& Fields() const;
+    JsonValue(std::shared_ptr<const Document> document, const nlohmann::json& value);
+    const nlohmann::json& Fields() const;
     /// The field of an object, or null.
-    const Value* Field(std::string_view key) const;
+    const nlohmann::json* Field(std::string_view key) const;
     /// Such as "WaveInfos[0].entrances", or empty for the whole file.
     std::string Path() const;
     std::string PathOf(std::string_view key) const;
@@ -101,7 +101,7 @@ private:
     }
 
     std::shared_ptr<const Document> _document;
-    const Value* _value;
+    const nlohmann::json* _value;
 };
 
 }  // namespace services
