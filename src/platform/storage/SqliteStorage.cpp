@@ -330,12 +330,14 @@ std::variant<SqliteStorage::Damage, StoredValues> SqliteStorage::Examine() {
         Open(_store, image.Size());
         image = StoreImage(_store, readable);
     }
+    // SQLite would read a store cut short as if it were whole, and refuse a header that no SQLite writes.
+    if (const std::optional<std::string> cut = image.Cut())
+        return Damage{"it was cut short: " + *cut, std::move(image)};
+    if (std::optional<std::string> fault = image.HeaderFault()) return Damage{*fault, std::move(image)};
     // The image has read what it needs before SQLite holds the file: closing another descriptor of it would drop
     // SQLite's locks.
     Opened opened = Open(_store, image.Size());
-    std::optional<std::string> fault = image.Cut();
-    if (fault) *fault = "it was cut short: " + *fault;
-    if (!fault) fault = opened.damage;
+    std::optional<std::string> fault = opened.damage;
     if (!fault) fault = ShapeFault(*opened.connection);
     if (!fault) fault = FirstFault(*opened.connection);
     if (fault) return Damage{*fault, std::move(image)};

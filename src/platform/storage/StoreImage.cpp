@@ -60,40 +60,40 @@ private:
 
 }  // namespace
 
+/// The page size that a store's header gives, or 0 when it is no header of a store or the size cannot be.
+std::size_t StatedPageSize(std::string_view header) {
+    if (header.size() < HeaderSize || !header.starts_with(Magic)) return 0;
+    return PageSizeOf(BigEndian(header, 14) & 0xffff);
+}
+
 StoreImage::StoreImage(std::filesystem::path file, std::optional<std::filesystem::path> log)
     : _file(std::move(file)), _log(std::move(log)) {
     if (const std::optional<files::Reader> reader = files::Reader::Open(_file)) {
         _fileSize = reader->Size();
         _header = reader->ReadAt(0, HeaderSize);
     }
-    // An empty file is a store not written yet, whose pages may all be in the log.
-    if (_fileSize != 0) {
-        if (_header.size() < HeaderSize || !std::string_view(_header).starts_with(Magic)) return;
-        _pageSize = PageSizeOf(BigEndian(_header, 14) & 0xffff);
-        if (_pageSize == 0) return;
-    }
-    ReadLog();
+    // SQLite reads the first page from the log when the log holds it, and an empty file is a store not written yet,
+    // whose pages may all be in the log. The header's page size is believed only where a valid log agrees with it.
+    const std::size_t logPageSize = ReadLog();
+    const std::size_t stated = StatedPageSize(_header);
+    if (logPageSize != 0 && stated != logPageSize) return;
+    _pageSize = stated;
     CountPages();
 }
 
-/// Only the frames up to the last commit count, and only while each frame's sum holds: as SQLite replays a log. A
-/// valid log whose pages are of another size than the header says shows that the header is wrong.
-void StoreImage::ReadLog() {
+/// Only the frames up to the last commit count, and only while each frame's sum holds: as SQLite replays a log. The
+/// page size of a valid log, or 0.
+std::size_t StoreImage::ReadLog() {
     const std::optional<files::Reader> reader = _log ? files::Reader::Open(*_log) : std::nullopt;
-    if (!reader) return;
+    if (!reader) return 0;
     _logSize = reader->Size();
     const std::string header = reader->ReadAt(0, LogHeaderSize);
     if (header.size() < LogHeaderSize || (BigEndian(header, 0) & ~1u) != LogMagic || BigEndian(header, 4) != LogVersion)
-        return;
+        return 0;
     const std::size_t pageSize = PageSizeOf(BigEndian(header, 8));
     LogSum sum(BigEndian(header, 0) & 1);
     sum.Add(std::string_view(header).substr(0, 24));
-    if (pageSize == 0 || !sum.Matches(header, 24)) return;
-    if (_pageSize != 0 && pageSize != _pageSize) {
-        _pageSize = 0;
-        return;
-    }
-    _pageSize = pageSize;
+    if (pageSize == 0 || !sum.Matches(header, 24)) return 0;
     std::map<Page, std::uint64_t> uncommitted;
     for (std::uint64_t at = LogHeaderSize; at + FrameHeaderSize + pageSize <= _logSize;
          at += FrameHeaderSize + pageSize) {
@@ -113,6 +113,7 @@ void StoreImage::ReadLog() {
         }
     }
     if (const auto first = _frames.find(1); first != _frames.end()) _header = reader->ReadAt(first->second, HeaderSize);
+    return pageSize;
 }
 
 /// The header's count counts only when the change counter at byte 24 matches the one that it was written with, at
@@ -129,6 +130,17 @@ void StoreImage::CountPages() {
 std::size_t StoreImage::UsableSize() const {
     const std::size_t reserved = _header.size() > 20 ? static_cast<unsigned char>(_header[20]) : 0;
     return _pageSize > reserved ? _pageSize - reserved : 0;
+}
+
+std::optional<std::string> StoreImage::HeaderFault() const {
+    if (_pageSize == 0) return std::nullopt;
+    // SQLite writes schema formats 1 to 4; the game writes its texts in UTF-8 (1), and SQLite would read any other
+    // encoding's bytes as texts of their own.
+    if (const std::uint32_t format = BigEndian(_header, 44); format > 4)
+        return fmt::format("its header gives a schema format of {}, which SQLite never writes", format);
+    if (const std::uint32_t encoding = BigEndian(_header, 56); encoding > 1)
+        return fmt::format("its header says that its texts are in encoding {}, which the game never writes", encoding);
+    return std::nullopt;
 }
 
 std::optional<std::string> StoreImage::Cut() const {

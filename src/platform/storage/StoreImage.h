@@ -29,8 +29,8 @@ public:
     /// `log` is the write-ahead log to lay on top; nothing when there is none to read. Throws `files::FileError`.
     StoreImage(std::filesystem::path file, std::optional<std::filesystem::path> log);
 
-    /// Whether the file begins with the header of an SQLite store, with a page size that can be and that a valid log
-    /// agrees with. An empty file takes the page size of its log.
+    /// Whether the store's first page, from the log when the log holds it, begins with the header of an SQLite store,
+    /// with a page size that can be and that a valid log agrees with.
     bool HasHeader() const { return _pageSize != 0; }
     std::size_t PageSize() const { return _pageSize; }
     /// The bytes of a page that hold data; the last few may be kept for extensions.
@@ -41,6 +41,8 @@ public:
     bool OnlyInLog() const { return _fileSize == 0 && !_frames.empty(); }
     /// What the files hold, in bytes: what no value of the store can be longer than.
     std::uint64_t Size() const { return _fileSize + _logSize; }
+    /// What in the header shows it wrong for the game's store, or nothing.
+    std::optional<std::string> HeaderFault() const;
     /// How the store was cut short, or nothing when it is whole. SQLite always writes whole pages, and the header's
     /// count of them, when it counts, says how many there must be.
     std::optional<std::string> Cut() const;
@@ -52,7 +54,7 @@ public:
     std::string_view Bytes(Page page) const;
 
 private:
-    void ReadLog();
+    std::size_t ReadLog();
     void CountPages();
 
     std::filesystem::path _file;
