@@ -1,0 +1,106 @@
+#include <fstream>
+
+#include "engine/core/Files.h"
+#include "engine/storage/Settings.h"
+#include "platform/storage/SqliteStorage.h"
+#include "playtest/TemporaryFolder.h"
+#include "support/EngineTest.h"
+#include "support/RawStore.h"
+
+// Stores that tools/storefuzz found the start to fail on, each cut down to a store that SQLite writes and the few
+// bytes that were changed in it.
+namespace platform {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+using Texts = std::map<std::string, std::string>;
+
+/// A store's file and its write-ahead log, as bytes to change.
+struct Files {
+    std::string store, log;
+};
+
+/// A long text, as the game's record of a level in play is: its overflow pages are spread over the store's pages of
+/// 4096 bytes.
+std::string Record(std::size_t size) {
+    std::string text = "{\"Level\":12,\"Figures\":[";
+    while (text.size() < size) text += fmt::format("{{\"ID\":{},\"Cell\":[{},{}]}},", text.size() % 997, 3, 4);
+    return text.substr(0, size);
+}
+
+class StoreFuzzCasesTest : public testing_support::CheckedTest {
+protected:
+    fs::path Store() const { return folder.Path() / "settings.db"; }
+
+    /// One start of the game on the folder, with a setting changed, and the rows that the next start reads, less that
+    /// one.
+    StoredValues Start() const {
+        {
+            SqliteStorage storage(folder.Path());
+            World world({.platform = {.storage = &storage}});
+            settings::Open();
+            settings::SetString("played", "yes");
+            world.Step();
+        }
+        StoredValues stored = SqliteStorage(folder.Path()).Load();
+        stored.erase("played");
+        return stored;
+    }
+
+    playtest::TemporaryFolder folder;
+};
+
+TEST_F(StoreFuzzCasesTest, AChangedStoreStartsAndKeepsNoValueThatItNeverHeld) {
+    const std::string record = Record(20000);
+    const struct {
+        const char* change;
+        Texts inFile;
+        Texts inLog;
+        std::function<void(Files&)> damage;
+    } cases[] = {
+        {"the store cut to nothing, without a log", {{"Level", "12"}}, {}, [](Files& files) { files.store.clear(); }},
+        {"the schema's format number beyond what SQLite reads",
+         {{"Level", "12"}, {"MoneyAmount", "345"}},
+         {},
+         [](Files& files) { files.store[47] = 5; }},
+        // The log holds the first page, which SQLite reads from it rather than from the file.
+        {"the store's first bytes, under a log that holds its first page",
+         {{"Level", "12"}},
+         {{"previous_game", record}},
+         [](Files& files) { files.store[0] = 'X'; }},
+        // Its last overflow page is then missing, and SQLite reads one of zeros in its place.
+        {"the store's first bytes and the last page of a long value in the file",
+         {{"Level", "12"}, {"previous_game", record}},
+         {{"MoneyAmount", Record(9000)}},
+         [](Files& files) {
+             files.store[0] = 'X';
+             files.store.resize(files.store.size() - 4096);
+         }},
+    };
+    for (const auto& [change, inFile, inLog, damage] : cases) {
+        SCOPED_TRACE(change);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+        testing_support::RawStore(folder.Path()).Create(inFile, 4096, inLog);
+        const fs::path log = Store().string() + "-wal";
+        Files files{*files::ReadIfThere(Store()), files::ReadIfThere(log).value_or("")};
+        ASSERT_EQ(files.log.empty(), inLog.empty());
+        damage(files);
+        std::ofstream(Store(), std::ios::binary) << files.store;
+        if (!inLog.empty()) std::ofstream(log, std::ios::binary) << files.log;
+
+        std::optional<StoredValues> kept;
+        EXPECT_NO_THROW(kept = Start());
+        if (!kept) continue;
+        Texts written = inFile;
+        written.insert(inLog.begin(), inLog.end());
+        for (const auto& [key, value] : *kept) {
+            ASSERT_TRUE(written.contains(key)) << key;
+            // Not printed: a record runs to kilobytes.
+            EXPECT_TRUE(value == StoredValue(written.at(key))) << key << " holds another value";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace platform
