@@ -18,6 +18,7 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include <utility>
 
 #include <malloc.h>
 #include <sqlite3.h>
@@ -214,6 +215,7 @@ void Make(Base& base, std::uint64_t id) {
                               base.recipe.numbered ? "settings (key TEXT, value)"
                                                    : "settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID"));
     Rows rows;
+    std::uint64_t loggedBefore = 0;
     for (const auto& writes : base.recipe.commits) {
         Run(database, "BEGIN");
         for (const Write& write : writes) {
@@ -243,7 +245,9 @@ void Make(Base& base, std::uint64_t id) {
         }
         Run(database, "COMMIT");
         if (base.holds.empty()) Run(database, "PRAGMA wal_checkpoint(TRUNCATE)");
-        base.holds.push_back(rows);
+        // A commit that changed nothing leaves nothing in the log.
+        const std::uint64_t logged = fs::file_size(fs::path(file.string() + "-wal"));
+        if (base.holds.empty() || logged != std::exchange(loggedBefore, logged)) base.holds.push_back(rows);
     }
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(database);
@@ -556,6 +560,7 @@ struct Judge {
     Judge(const Base& base, const std::string (&files)[2], bool resummed) {
         // The first byte of the log that a change went through, which ends what SQLite replays.
         std::uint64_t disturbed = files[1].size() < base.files[1].size() ? files[1].size() : UINT64_MAX;
+        bool torn = false;
         const std::uint64_t frame = 24 + base.recipe.pageSize;
         std::vector<std::uint64_t> changed[2];
         for (int file = 0; file < 2; ++file) {
@@ -565,6 +570,9 @@ struct Judge {
                 // Made right again, a log's sums and its pages count as changed no more than the store's pages do.
                 const bool summed = at >= 24 && (at < 32 || (at - 32) % frame >= 16);
                 if (file == 1 && !(resummed && summed)) disturbed = std::min(disturbed, at);
+                // A frame given another page or commit holds a state that no commit made: a page of one commit
+                // beside those of another.
+                torn |= file == 1 && resummed && at >= 32 && (at - 32) % frame < 8;
             }
         }
         const auto hit = [&](const Span& span) {
@@ -576,13 +584,15 @@ struct Judge {
         for (const auto& [key, span] : base.valueBytes) {
             if (hit(span)) valuesHit.insert(key);
         }
+        // So may frames appended to a log that is summed again, when they copy one of its frames.
+        torn |= resummed && files[1].size() > base.files[1].size();
         const std::size_t first =
-            std::ranges::count_if(base.commitEnds, [&](std::uint64_t end) { return end <= disturbed; });
+            torn ? 0 : std::ranges::count_if(base.commitEnds, [&](std::uint64_t end) { return end <= disturbed; });
         for (std::size_t state = first; state < base.holds.size(); ++state) {
             for (const auto& [key, value] : base.holds[state]) allowed[key].insert(Game(value));
         }
         // In a table kept by number, a renamed key may come first of the key that it was renamed to.
-        anyValue = base.recipe.numbered && keyHit;
+        anyValue = torn || (base.recipe.numbered && keyHit);
     }
 
     std::optional<std::string> Fault(const std::string& key, const StoredValue& value) const {
@@ -777,6 +787,7 @@ int main(int argc, char** argv) {
         }
         if (!outcome.faults.empty() && !replay && faultsByKind[outcome.faults[0].first] <= 20)
             std::cout << Describe(CaseOf(n));
+        if ((n - seed + 1) % 1000 == 0) std::cerr << fmt::format("{} cases run\n", n - seed + 1);
     }
     std::cout << fmt::format("{} cases from {}: {} sound, {} repaired, {} refused\n", cases, seed, counts["sound"],
                              counts["repaired"], counts["refused"]);
