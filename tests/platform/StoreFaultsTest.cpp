@@ -188,5 +188,20 @@ TEST_F(StoreFaultsTest, APayloadLongerThanWhatItsChainHoldsDropsItsRowAlone) {
     }
 }
 
+// SQLite stores a null for a real that is no number, so the bytes of one are damage: kept, the repaired store would
+// hold a null in its place, and the next start another value.
+TEST_F(StoreFaultsTest, TheBytesOfARealThatIsNoNumberAreNotKept) {
+    testing_support::RawStore(folder.Path()).Create({{"Level", "12"}, {"Speed", "1"}});
+    Sql("UPDATE settings SET value = 1.5 WHERE key = 'Speed'");
+    testing_support::StoreBytes store(Store());
+    const std::size_t real = store.bytes.find(std::string("\x3f\xf8\0\0\0\0\0\0", 8));
+    ASSERT_NE(real, std::string::npos);
+    store.Set(real, 8, 0x7ff8000000000001);
+    store.Set(44, 4, 5);  // And a schema format that nobody writes, which makes the store damaged.
+    store.Save(Store());
+    const StoredValues kept = Kept(Start());
+    EXPECT_EQ(kept, (StoredValues{{"Level", "12"}}));
+}
+
 }  // namespace
 }  // namespace platform

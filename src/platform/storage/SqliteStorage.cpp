@@ -70,11 +70,14 @@ bool HasSettings(sqlite3& database) {
     return table.Step() && table.Integer(0) > 0;
 }
 
-/// The first row of each key that reads as a key and a value: the game never stores a null.
+/// The first row of each key that reads as a key and a value: the game never stores a null, and SQLite never writes
+/// the bytes of a real that is no number, as it stores a null for one.
 StoredValues Kept(const StoredRows& rows) {
     StoredValues values;
     for (const auto& [key, cell] : rows) {
-        if (!std::holds_alternative<std::monostate>(cell)) values.emplace(key, ValueOf(key, cell));
+        const auto* real = std::get_if<double>(&cell);
+        if (!std::holds_alternative<std::monostate>(cell) && !(real && std::isnan(*real)))
+            values.emplace(key, ValueOf(key, cell));
     }
     return values;
 }
