@@ -27,6 +27,10 @@ bool Error::IsDamage() const {
     return (_code & 0xff) == SQLITE_CORRUPT || (_code & 0xff) == SQLITE_NOTADB;
 }
 
+bool Error::IsTooLong() const {
+    return (_code & 0xff) == SQLITE_TOOBIG;
+}
+
 bool Error::IsBusy() const {
     return (_code & 0xff) == SQLITE_BUSY || (_code & 0xff) == SQLITE_LOCKED;
 }

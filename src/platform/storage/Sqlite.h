@@ -38,6 +38,8 @@ public:
     bool IsDamage() const;
     /// Another program holds the store.
     bool IsBusy() const;
+    /// A text, blob or row was longer than the connection allows.
+    bool IsTooLong() const;
 
 private:
     int _code;

@@ -97,6 +97,12 @@ void Apply(StoredValues& values, const StoredChanges& changes) {
     }
 }
 
+/// Whether SQLite found the file's content at fault, on a connection held to the size of the store and its log, where
+/// a value longer than the files is one that the file only claims.
+bool IsDamage(const Error& error) {
+    return error.IsDamage() || error.IsTooLong();
+}
+
 /// What SQLite's own check finds first, or nothing for a sound store. Other faults than damage are thrown.
 std::optional<std::string> FirstFault(sqlite3& database) {
     try {
@@ -106,7 +112,7 @@ std::optional<std::string> FirstFault(sqlite3& database) {
         std::ranges::replace(found, '\n', ' ');  // For a line of the log.
         return found;
     } catch (const Error& error) {
-        if (!error.IsDamage()) throw;
+        if (!IsDamage(error)) throw;
         return error.what();
     }
 }
@@ -125,7 +131,7 @@ std::optional<std::string> ShapeFault(sqlite3& database) {
                                   log::Printable(schema.Text(1)));
         }
     } catch (const Error& error) {
-        if (!error.IsDamage()) throw;
+        if (!IsDamage(error)) throw;
         return error.what();
     }
     if (others.empty()) return std::nullopt;
@@ -162,7 +168,7 @@ Opened Open(const fs::path& file, std::uint64_t size) {
             opened.writable = !IsReadOnly(*opened.connection);
             return opened;
         } catch (const Error& error) {
-            if (error.IsDamage()) return {.damage = error.what()};
+            if (IsDamage(error)) return {.damage = error.what()};
             if (!first) first = error;
             // Read without its locks, a store that another program is writing could look damaged.
             if (error.IsBusy()) break;
