@@ -64,14 +64,15 @@ TEST_F(StoreFuzzCasesTest, AChangedStoreStartsAndKeepsNoValueThatItNeverHeld) {
          {{"Level", "12"}, {"MoneyAmount", "345"}},
          {},
          [](Files& files) { files.store[47] = 5; }},
-        // The schema's cell, the last on the first page, made to claim a payload far longer than the store.
+        // The schema's cell, the last on the first page, made to claim a value far longer than the store.
         {"a schema's cell that claims more bytes than the store has",
          {{"Level", "12"}},
-         {},
+         {{"MoneyAmount", "345"}},
          [](Files& files) {
              const std::size_t cell =
                  static_cast<unsigned char>(files.store[108]) << 8 | static_cast<unsigned char>(files.store[109]);
-             files.store.replace(cell, 4, "\xde\xbc\x08\xff");
+             // A payload of 1.5 MB, and a record header whose type of the first field is a text of 400 kB.
+             files.store.replace(cell, 9, "\xde\xbc\x08\xff\x1d\x1e\xb1\x81\x0f");
          }},
         // The log holds the first page, which SQLite reads from it rather than from the file.
         {"the store's first bytes, under a log that holds its first page",
