@@ -192,13 +192,7 @@ TEST_F(DamagedStoreTest, AKillAtAnyStepOfTheRepairLeavesTheDamagedStoreOrTheRepa
 
 TEST_F(DamagedStoreTest, AStoreOfAnotherShapeIsKeptAsideAndItsKeysAndValuesSaveAgain) {
     const auto made = [&](const std::string& sql) {
-        return [&, sql] {
-            sqlite3* database = nullptr;
-            sqlite3_open(Store().c_str(), &database);
-            EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-                << sqlite3_errmsg(database);
-            sqlite3_close(database);
-        };
+        return [&, sql] { testing_support::RawStore(folder.Path()).Run(sql); };
     };
     const auto logIs = [&](bool isPipe) {
         return [&, isPipe] {

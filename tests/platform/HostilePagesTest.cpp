@@ -77,14 +77,7 @@ protected:
         for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
     }
 
-    /// Runs SQL on the store as SQLite itself would.
-    void Sql(const std::string& sql) const {
-        sqlite3* database = nullptr;
-        sqlite3_open(Store().c_str(), &database);
-        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(database);
-        sqlite3_close(database);
-    }
+    void Sql(const std::string& sql) const { testing_support::RawStore(folder.Path()).Run(sql); }
 
     /// A free page after all of the store's, so that a cut of the file's last byte takes nothing of a row.
     void EndOnAFreePage() const { Sql("CREATE TABLE spare (x); DROP TABLE spare"); }

@@ -20,13 +20,7 @@ using testing_support::Texts;
 
 class StoreFaultsTest : public testing_support::StoreTest {
 protected:
-    void Sql(const std::string& sql) const {
-        sqlite3* database = nullptr;
-        sqlite3_open(Store().c_str(), &database);
-        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(database);
-        sqlite3_close(database);
-    }
+    void Sql(const std::string& sql) const { testing_support::RawStore(folder.Path()).Run(sql); }
 };
 
 // A file of no bytes is a store not written yet.
@@ -92,10 +86,7 @@ TEST_F(StoreFaultsTest, AWritableStoreInAFolderThatCannotBeWrittenPlays) {
         SCOPED_TRACE(journal);
         for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
         testing_support::RawStore(folder.Path()).Create({{"Level", "12"}});
-        sqlite3* database = nullptr;
-        sqlite3_open(Store().c_str(), &database);
-        sqlite3_exec(database, fmt::format("PRAGMA journal_mode = {}", journal).c_str(), nullptr, nullptr, nullptr);
-        sqlite3_close(database);
+        Sql(fmt::format("PRAGMA journal_mode = {}", journal));
         fs::permissions(Store(), fs::perms(0666));
         fs::permissions(folder.Path(), fs::perms(0555));
         {
@@ -116,10 +107,7 @@ TEST_F(StoreFaultsTest, AWaitingRepairIsNotReadWithTheLogOfAStoreThatIsGone) {
     testing_support::HalfInTheLog(other.Path(), 300);
     const Texts repaired{{"Level", "12"}, {"MoneyAmount", "345"}};
     testing_support::RawStore(folder.Path()).Create(repaired);
-    sqlite3* database = nullptr;
-    sqlite3_open(Store().c_str(), &database);
-    sqlite3_exec(database, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
-    sqlite3_close(database);
+    Sql("PRAGMA journal_mode = DELETE");
     fs::rename(Store(), Store().string() + ".repaired");
     fs::copy_file(other.Path() / "settings.db-wal", Store().string() + "-wal");
     const StoredValues kept = Kept(Start());

@@ -151,12 +151,7 @@ TEST_F(StoreFilesTest, AStoreThatCanBeReadButNotWrittenPlaysWithEitherJournalAnd
         SCOPED_TRACE(journal);
         Clear();
         testing_support::RawStore(folder.Path()).Create({{"Level", "12"}});
-        sqlite3* database = nullptr;
-        sqlite3_open(Store().c_str(), &database);
-        EXPECT_EQ(
-            sqlite3_exec(database, fmt::format("PRAGMA journal_mode = {}", journal).c_str(), nullptr, nullptr, nullptr),
-            SQLITE_OK);
-        sqlite3_close(database);
+        testing_support::RawStore(folder.Path()).Run(fmt::format("PRAGMA journal_mode = {}", journal));
         fs::permissions(Store(), fs::perms(0444));
         fs::permissions(folder.Path(), fs::perms(0555));
         const int failed = TimesLogged("Could not save"), works = TimesLogged("Saving works again");

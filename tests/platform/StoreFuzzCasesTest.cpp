@@ -4,8 +4,8 @@
 #include "engine/storage/Settings.h"
 #include "platform/storage/SqliteStorage.h"
 #include "playtest/TemporaryFolder.h"
-#include "support/EngineTest.h"
 #include "support/RawStore.h"
+#include "support/StoreTest.h"
 
 // Stores that tools/storefuzz found the start to fail on, each cut down to a store that SQLite writes and the few
 // bytes that were changed in it.
@@ -29,27 +29,7 @@ std::string Record(std::size_t size) {
     return text.substr(0, size);
 }
 
-class StoreFuzzCasesTest : public testing_support::CheckedTest {
-protected:
-    fs::path Store() const { return folder.Path() / "settings.db"; }
-
-    /// One start of the game on the folder, with a setting changed, and the rows that the next start reads, less that
-    /// one.
-    StoredValues Start() const {
-        {
-            SqliteStorage storage(folder.Path());
-            World world({.platform = {.storage = &storage}});
-            settings::Open();
-            settings::SetString("played", "yes");
-            world.Step();
-        }
-        StoredValues stored = SqliteStorage(folder.Path()).Load();
-        stored.erase("played");
-        return stored;
-    }
-
-    playtest::TemporaryFolder folder;
-};
+class StoreFuzzCasesTest : public testing_support::StoreTest {};
 
 TEST_F(StoreFuzzCasesTest, AChangedStoreStartsAndKeepsNoValueThatItNeverHeld) {
     const std::string record = Record(20000);
@@ -100,7 +80,7 @@ TEST_F(StoreFuzzCasesTest, AChangedStoreStartsAndKeepsNoValueThatItNeverHeld) {
         if (!inLog.empty()) std::ofstream(log, std::ios::binary) << files.log;
 
         std::optional<StoredValues> kept;
-        EXPECT_NO_THROW(kept = Start());
+        EXPECT_NO_THROW(kept = Kept(Start()));
         if (!kept) continue;
         Texts written = inFile;
         written.insert(inLog.begin(), inLog.end());

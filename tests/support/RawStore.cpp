@@ -83,12 +83,13 @@ void RawStore::Create(const std::map<std::string, std::string>& rows, int pageSi
     std::filesystem::remove(_file);
     {
         const Connection database = Open(_file);
-        Run(*database,
+        testing_support::Run(
+            *database,
             "PRAGMA page_size = " + std::to_string(pageSize) +
                 "; PRAGMA locking_mode = EXCLUSIVE;"
                 "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
         Write(*database, rows);
-        Run(*database, "PRAGMA wal_checkpoint(TRUNCATE)");
+        testing_support::Run(*database, "PRAGMA wal_checkpoint(TRUNCATE)");
     }
     if (!inLog.empty()) Commit(inLog);
 }
@@ -96,9 +97,13 @@ void RawStore::Create(const std::map<std::string, std::string>& rows, int pageSi
 void RawStore::Commit(const std::map<std::string, std::string>& rows) const {
     const Connection database = Open(_file);
     // Without the shared-memory file, which a killed game does not leave either.
-    Run(*database, "PRAGMA locking_mode = EXCLUSIVE");
+    testing_support::Run(*database, "PRAGMA locking_mode = EXCLUSIVE");
     Write(*database, rows);
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void RawStore::Run(const std::string& sql) const {
+    testing_support::Run(*Open(_file), sql);
 }
 
 std::string RawStore::Check() const {

@@ -17,6 +17,8 @@ public:
     void Delete(const std::string& key) const;
     /// The row's kind and value, as in "integer 12" or "text abc"; empty when there is none.
     std::string Row(const std::string& key) const;
+    /// Runs statements on the store as they are, as SQLite itself would for another program. Throws SQLite's words.
+    void Run(const std::string& sql) const;
     /// What SQLite's integrity check says: "ok" for a sound store.
     std::string Check() const;
     /// A new store of the game's shape with these texts, in pages of `pageSize` bytes. With `inLog`, those rows are
