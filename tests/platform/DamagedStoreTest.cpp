@@ -144,12 +144,13 @@ TEST_F(DamagedStoreTest, AfterAnyCutExactlyTheRowsWhoseBytesAllSurviveAreKept) {
 }
 
 TEST_F(DamagedStoreTest, AKillAtAnyStepOfTheRepairLeavesTheDamagedStoreOrTheRepairedOne) {
-    // Half of the rows are in the write-ahead log, and the store is cut inside a cell.
-    const Texts rows = testing_support::HalfInTheLog(folder.Path(), 300);
+    // A few of the rows are in the write-ahead log, and the store is cut inside a cell.
+    const Texts rows = testing_support::AFewInTheLog(folder.Path(), 300);
     const std::string file = *files::ReadIfThere(Store()), log = *files::ReadIfThere(Store().string() + "-wal");
     ASSERT_FALSE(log.empty());
+    const std::size_t cut = testing_support::CutOfAByte(file, log);
     const auto damage = [&] {
-        Cut(file, file.size() - 1);
+        Cut(file, cut);
         std::ofstream(Store().string() + "-wal", std::ios::binary) << log;
     };
     damage();
@@ -184,7 +185,7 @@ TEST_F(DamagedStoreTest, AKillAtAnyStepOfTheRepairLeavesTheDamagedStoreOrTheRepa
         fs::current_path(was);
         EXPECT_EQ(Kept(Start()), repaired);
         const std::string kept = *files::ReadIfThere(folder.Path() / "settings.db.damaged-1");
-        EXPECT_EQ(kept, file.substr(0, file.size() - 1));
+        EXPECT_EQ(kept, file.substr(0, cut));
         EXPECT_EQ(*files::ReadIfThere(folder.Path() / "settings.db.damaged-1-wal"), log);
         EXPECT_FALSE(fs::exists(folder.Path() / "settings.db.damaged-2"));
     }
@@ -205,7 +206,7 @@ TEST_F(DamagedStoreTest, AStoreOfAnotherShapeIsKeptAsideAndItsKeysAndValuesSaveA
         };
     };
     const std::string rows = "INSERT INTO t VALUES ('Level', 12), ('MoneyAmount', 345);";
-    // Only the b-tree of a table named settings is read, and only where its records are a key and a value.
+    // Only the b-tree of a table named settings is read, and only where its records begin with a key and a value.
     const Texts both{{"Level", "12"}, {"MoneyAmount", "345"}}, none;
     const struct {
         const char* shape;
@@ -215,7 +216,7 @@ TEST_F(DamagedStoreTest, AStoreOfAnotherShapeIsKeptAsideAndItsKeysAndValuesSaveA
         {"another column",
          made("CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra);"
               "INSERT INTO settings VALUES ('Level', 12, 1), ('MoneyAmount', 345, 2)"),
-         none},
+         both},
         {"a view",
          made("CREATE TABLE t (key TEXT PRIMARY KEY, value);" + rows +
               "CREATE VIEW settings AS SELECT key, value FROM t"),

@@ -104,10 +104,11 @@ TEST_F(StoreFilesTest, ARepairThroughALinkTakesThePlaceOfTheFileThatItLeadsToAnd
         const auto damage = [&](bool linked) {
             Clear();
             if (withLog)
-                testing_support::HalfInTheLog(folder.Path(), 300);
+                testing_support::AFewInTheLog(folder.Path(), 300);
             else
                 testing_support::RawStore(folder.Path()).Create(Numbered(300));
-            fs::resize_file(Store(), fs::file_size(Store()) - 1);
+            const std::optional<std::string> log = files::ReadIfThere(Beside(Store(), "-wal"));
+            fs::resize_file(Store(), testing_support::CutOfAByte(files::Read(Store()), log.value_or("")));
             return linked ? BehindALink() : Store();
         };
         damage(false);

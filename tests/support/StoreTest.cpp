@@ -2,8 +2,10 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +32,32 @@ Texts HalfInTheLog(const fs::path& folder, int count) {
     for (const auto& [key, value] : rows) (inFile.size() < rows.size() / 2 ? inFile : inLog)[key] = value;
     RawStore(folder).Create(inFile, 4096, inLog);
     return rows;
+}
+
+Texts AFewInTheLog(const fs::path& folder, int count) {
+    Texts rows = Numbered(count);
+    Texts changed;
+    for (int n = 0; n < count; n += count / 3) changed[fmt::format("setting {:05}", n)] = "changed in the log";
+    RawStore(folder).Create(rows);
+    RawStore(folder).Commit(changed);
+    for (const auto& [key, value] : changed) rows[key] = value;
+    return rows;
+}
+
+std::size_t CutOfAByte(const std::string& file, const std::string& log) {
+    const auto number = [](const std::string& bytes, std::size_t at, std::size_t size) {
+        std::size_t value = 0;
+        for (std::size_t n = 0; n < size; ++n) value = value << 8 | static_cast<unsigned char>(bytes.at(at + n));
+        return value;
+    };
+    const std::size_t pageSize = number(file, 16, 2) == 1 ? 65536 : number(file, 16, 2);
+    std::set<std::size_t> logged;
+    for (std::size_t at = 32; at + 24 + pageSize <= log.size(); at += 24 + pageSize) logged.insert(number(log, at, 4));
+    for (std::size_t page = file.size() / pageSize; page > 0; --page) {
+        if (!logged.contains(page)) return page * pageSize - 1;
+    }
+    ADD_FAILURE() << "the log holds every page of the file";
+    return file.size() - 1;
 }
 
 void KillAfter(const std::function<void()>& stop) {

@@ -21,6 +21,15 @@ Texts Numbered(int count);
 /// killed game leaves them.
 Texts HalfInTheLog(const std::filesystem::path& folder, int count);
 
+/// A store of `Numbered` rows in the save folder, whose file holds them all and whose write-ahead log a few of them
+/// with new values, as a killed game leaves them: most of the file's pages are not in the log.
+Texts AFewInTheLog(const std::filesystem::path& folder, int count);
+
+/// The length of a store's file, beside its write-ahead log, that takes the last byte of a page from it: of the last
+/// page that the log does not hold, as a page that the log holds is read from there, and a cut of its copy in the file
+/// loses nothing.
+std::size_t CutOfAByte(const std::string& file, const std::string& log);
+
 /// Runs `stop` in a process of its own, which is then killed, as a player's machine may stop a game at any moment.
 void KillAfter(const std::function<void()>& stop);
 /// Has SQLite's `write`-th write in this process kill it before it is made, as a kill in the middle of a commit or a

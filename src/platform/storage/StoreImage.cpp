@@ -58,13 +58,13 @@ private:
     std::array<std::uint32_t, 2> _sum{};
 };
 
-}  // namespace
-
 /// The page size that a store's header gives, or 0 when it is no header of a store or the size cannot be.
 std::size_t StatedPageSize(std::string_view header) {
     if (header.size() < HeaderSize || !header.starts_with(Magic)) return 0;
     return PageSizeOf(BigEndian(header, 14) & 0xffff);
 }
+
+}  // namespace
 
 StoreImage::StoreImage(std::filesystem::path file, std::optional<std::filesystem::path> log)
     : _file(std::move(file)), _log(std::move(log)) {
@@ -73,10 +73,11 @@ StoreImage::StoreImage(std::filesystem::path file, std::optional<std::filesystem
         _header = reader->ReadAt(0, HeaderSize);
     }
     // SQLite reads the first page from the log when the log holds it, and an empty file is a store not written yet,
-    // whose pages may all be in the log. The header's page size is believed only where a valid log agrees with it.
+    // whose pages may all be in the log. The header's page size is believed only where a log that SQLite would replay
+    // agrees with it.
     const std::size_t logPageSize = ReadLog();
     const std::size_t stated = StatedPageSize(_header);
-    if (logPageSize != 0 && stated != logPageSize) return;
+    if (!_frames.empty() && stated != logPageSize) return;
     _pageSize = stated;
     CountPages();
 }
@@ -122,9 +123,20 @@ void StoreImage::CountPages() {
     if (_pageSize == 0) return;
     const auto inFile = static_cast<Page>(std::min<std::uint64_t>((_fileSize + _pageSize - 1) / _pageSize, UINT32_MAX));
     _pages = _loggedCount.value_or(inFile);
-    if (_header.size() < HeaderSize) return;
-    const Page counted = BigEndian(_header, 28);
-    if (counted != 0 && BigEndian(_header, 24) == BigEndian(_header, 92)) _pages = counted;
+    if (CountIsValid()) _pages = BigEndian(_header, 28);
+}
+
+bool StoreImage::CountIsValid() const {
+    return _header.size() >= HeaderSize && BigEndian(_header, 28) != 0 &&
+           BigEndian(_header, 24) == BigEndian(_header, 92);
+}
+
+bool StoreImage::LengthAgrees() const {
+    return _pageSize != 0 && CountIsValid() && std::uint64_t{_pages} * _pageSize == _fileSize;
+}
+
+std::uint32_t StoreImage::Encoding() const {
+    return _header.size() >= HeaderSize ? BigEndian(_header, 56) : 0;
 }
 
 std::size_t StoreImage::UsableSize() const {
@@ -134,19 +146,18 @@ std::size_t StoreImage::UsableSize() const {
 
 std::optional<std::string> StoreImage::HeaderFault() const {
     if (_pageSize == 0) return std::nullopt;
-    // SQLite writes schema formats 1 to 4; the game writes its texts in UTF-8 (1), and SQLite would read any other
-    // encoding's bytes as texts of their own.
+    // SQLite writes schema formats 1 to 4, and encodings 1 to 3. Whether the texts are in the encoding that the
+    // header gives is for the schema to bear out: read in another, its statements are no SQL, and its names not the
+    // game's.
     if (const std::uint32_t format = BigEndian(_header, 44); format > 4)
         return fmt::format("its header gives a schema format of {}, which SQLite never writes", format);
-    if (const std::uint32_t encoding = BigEndian(_header, 56); encoding > 1)
-        return fmt::format("its header says that its texts are in encoding {}, which the game never writes", encoding);
+    if (const std::uint32_t encoding = Encoding(); encoding < 1 || encoding > 3)
+        return fmt::format("its header gives a text encoding of {}, which SQLite never writes", encoding);
     return std::nullopt;
 }
 
 std::optional<std::string> StoreImage::Cut() const {
     if (_pageSize == 0) return std::nullopt;
-    if (_fileSize % _pageSize != 0)
-        return fmt::format("its {} bytes are no whole number of pages of {} bytes", _fileSize, _pageSize);
     // Whole pages come from the file, up to its end, and from the log.
     const Page inFile = std::min<std::uint64_t>(_pages, _fileSize / _pageSize);
     const auto beyond = std::ranges::count_if(
@@ -161,9 +172,22 @@ void StoreImage::Load() {
     const std::uint64_t counted = std::uint64_t{_pages} * std::max<std::size_t>(_pageSize, 1);
     if (const std::optional<files::Reader> reader = files::Reader::Open(_file))
         _bytes = reader->ReadAt(0, static_cast<std::size_t>(std::min({reader->Size(), _fileSize, counted})));
+    _logged.clear();
+    _logOnly.clear();
     const std::optional<files::Reader> reader = _log ? files::Reader::Open(*_log) : std::nullopt;
     if (!reader) return;
-    for (const auto& [page, at] : _frames) _logged[page] = reader->ReadAt(at, _pageSize);
+    for (const auto& [page, at] : _frames) {
+        _logged[page] = reader->ReadAt(at, _pageSize);
+        if (std::uint64_t{page - 1} * _pageSize >= _bytes.size()) _logOnly.push_back(page);
+    }
+}
+
+std::optional<std::size_t> StoreImage::SlotOf(Page page) const {
+    if (page == 0 || page > _pages) return std::nullopt;
+    if (page <= FilePages()) return page - 1;
+    const auto found = std::ranges::lower_bound(_logOnly, page);
+    if (found == _logOnly.end() || *found != page) return std::nullopt;
+    return FilePages() + static_cast<std::size_t>(found - _logOnly.begin());
 }
 
 std::string_view StoreImage::Bytes(Page page) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -30,9 +31,15 @@ public:
     StoreImage(std::filesystem::path file, std::optional<std::filesystem::path> log);
 
     /// Whether the store's first page, from the log when the log holds it, begins with the header of an SQLite store,
-    /// with a page size that can be and that a valid log agrees with.
+    /// with a page size that can be and that the log's committed frames, if any, agree with.
     bool HasHeader() const { return _pageSize != 0; }
     std::size_t PageSize() const { return _pageSize; }
+    /// Signs of the header's page size that need no page to be read: committed frames in a log of that size, or a file
+    /// of exactly the pages that a valid count in the header gives.
+    bool LogAgrees() const { return _pageSize != 0 && !_frames.empty(); }
+    bool LengthAgrees() const;
+    /// The header's text encoding: 1 for UTF-8, 2 and 3 for UTF-16 little- and big-endian.
+    std::uint32_t Encoding() const;
     /// The bytes of a page that hold data; the last few may be kept for extensions.
     std::size_t UsableSize() const;
     /// The pages of the store, as SQLite counts them.
@@ -43,8 +50,8 @@ public:
     std::uint64_t Size() const { return _fileSize + _logSize; }
     /// What in the header shows it wrong for the game's store, or nothing.
     std::optional<std::string> HeaderFault() const;
-    /// How the store was cut short, or nothing when it is whole. SQLite always writes whole pages, and the header's
-    /// count of them, when it counts, says how many there must be.
+    /// How the store was cut short, or nothing when it is whole: when the file and the log hold fewer whole pages than
+    /// the store counts. SQLite always writes whole pages, and ignores what lies beyond the last.
     std::optional<std::string> Cut() const;
 
     /// Reads the pages: the file's bytes and the newest committed frame of each page in the log. Throws
@@ -52,10 +59,18 @@ public:
     void Load();
     /// What is left of a page, once loaded: all of it, fewer bytes where the file was cut inside it, or none.
     std::string_view Bytes(Page page) const;
+    /// How many pages the loaded image holds: a place for each, from 0, so that what is known of a page can be kept in
+    /// a list rather than by its number, which a damaged link may make anything.
+    std::size_t Slots() const { return FilePages() + _logOnly.size(); }
+    /// The place of a page that the image holds, or nothing for one that it does not.
+    std::optional<std::size_t> SlotOf(Page page) const;
 
 private:
     std::size_t ReadLog();
     void CountPages();
+    /// Whether the header's count of pages is one that SQLite wrote with the header as it is.
+    bool CountIsValid() const;
+    std::size_t FilePages() const { return _pageSize == 0 ? 0 : (_bytes.size() + _pageSize - 1) / _pageSize; }
 
     std::filesystem::path _file;
     std::optional<std::filesystem::path> _log;
@@ -67,6 +82,7 @@ private:
     std::optional<Page> _loggedCount;       ///< The store's size at the log's last commit.
     std::string _bytes;                     ///< The file's, once loaded.
     std::map<Page, std::string> _logged;    ///< The pages in the log, once loaded.
+    std::vector<Page> _logOnly;             ///< Those of them beyond the file's bytes, in order.
 };
 
 }  // namespace platform
