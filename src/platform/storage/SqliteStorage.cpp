@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -138,6 +139,45 @@ std::optional<std::string> ShapeFault(sqlite3& database) {
     return fmt::format("it is not the one table that the game makes: it holds {}", others);
 }
 
+/// Whether SQLite would take the journal beside a store for a commit that a kill cut short, and roll the store back
+/// from it before it reads a page: a journal whose first byte is set, beside a store with pages. One that cannot be
+/// read may be one.
+bool HoldsACutCommit(const fs::path& store, std::uint64_t storeSize) {
+    try {
+        const std::optional<files::Reader> reader = files::Reader::Open(Beside(store, "-journal"));
+        if (!reader || storeSize == 0) return false;
+        const std::string first = reader->ReadAt(0, 1);
+        return !first.empty() && first[0] != 0;
+    } catch (const files::FileError&) {
+        return true;
+    }
+}
+
+/// Whether a journal that holds anything, or that cannot be looked at, lies beside a store.
+bool HasJournal(const fs::path& store) {
+    std::error_code error;
+    const fs::path journal = Beside(store, "-journal");
+    return fs::exists(fs::symlink_status(journal, error)) && (fs::file_size(journal, error) > 0 || error);
+}
+
+/// Has SQLite roll back the commit that a kill cut short, as it does before anything reads the store; one that it
+/// cannot roll back, for want of rights to the store, its journal or its folder, would leave the store half written.
+/// Throws the cause.
+void RollBack(const fs::path& store, std::uint64_t storeSize) {
+    std::string cause = "it is still there after the rollback";
+    try {
+        Connection connection = Connect(store.string(), SQLITE_OPEN_READWRITE);
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        LimitLength(*connection, storeSize);
+        Execute(*connection, "SELECT count(*) FROM sqlite_schema");
+    } catch (const Error& error) {
+        cause = error.what();
+    }
+    if (HoldsACutCommit(store, storeSize))
+        throw files::FileError(fmt::format(
+            "its rollback journal holds a commit that a stop cut short, and it cannot be rolled back: {}", cause));
+}
+
 /// A store reached through SQLite.
 struct Opened {
     Connection connection{nullptr, sqlite3_close};
@@ -146,16 +186,17 @@ struct Opened {
 };
 
 /// The first of SQLite's ways into the store that reads it: to write, then to read only, which also sees the
-/// write-ahead log of a killed game but works only when there is one, then as a file that nothing changes. Throws the
-/// first way's fault when none of them works for any other reason than damage. Until the store is known to be sound,
-/// no value that SQLite makes or reads may be longer than the files' `size`.
+/// write-ahead log of a killed game but works only when there is one, then as a file that nothing changes, which would
+/// pass over a journal and so is never taken beside one. Throws the first way's fault when none of them works for any
+/// other reason than damage. Until the store is known to be sound, no value that SQLite makes or reads may be longer
+/// than the files' `size`.
 Opened Open(const fs::path& file, std::uint64_t size) {
     const std::string address = "file:" + http::PercentEncode(file.string()) + "?";
-    const std::pair<std::string, int> ways[] = {
+    std::vector<std::pair<std::string, int>> ways{
         {file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE},
         {address + "vfs=unix-none", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI},
-        {address + "immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI},
     };
+    if (!HasJournal(file)) ways.emplace_back(address + "immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     std::optional<Error> first;
     for (const auto& [name, flags] : ways) {
         try {
@@ -324,6 +365,13 @@ std::optional<fs::path> SqliteStorage::ReadableLog() const {
 
 /// The store's rows, or what is wrong with it and where to read what survived.
 std::variant<SqliteStorage::Damage, StoredValues> SqliteStorage::Examine() {
+    // SQLite opens a log or journal without following a link: it would play on without it, and then fail to write one.
+    for (const char* log : Logs) {
+        std::error_code none;
+        if (const fs::path name = Beside(_store, log); fs::is_symlink(name, none))
+            throw files::FileError(
+                fmt::format("its {} is a symbolic link, which SQLite does not follow", name.filename().string()));
+    }
     const std::optional<fs::path> readable = ReadableLog();
     // SQLite would read a pipe as its log, and wait on it.
     for (const char* log : Logs) {
@@ -332,11 +380,13 @@ std::variant<SqliteStorage::Damage, StoredValues> SqliteStorage::Examine() {
                       StoreImage(_store, readable)};
     }
     StoreImage image(_store, readable);
-    // SQLite removes a log beside an empty store as soon as it opens the store to write.
+    // SQLite removes a log beside an empty store as soon as it opens the store to write, and resets one that was
+    // spoilt after it was written.
     if (image.OnlyInLog()) return Damage{"it is empty, and its pages are in its log", std::move(image)};
+    if (image.LogFault()) return Damage{*image.LogFault(), std::move(image)};
     // SQLite undoes a transaction that a kill cut short before the bytes are looked at, as they may be half written.
-    if (std::error_code none; fs::file_size(Beside(_store, "-journal"), none) > 0 && !none) {
-        Open(_store, image.Size());
+    if (HoldsACutCommit(_store, image.FileSize())) {
+        RollBack(_store, image.Size());
         image = StoreImage(_store, readable);
     }
     // SQLite would read a store cut short as if it were whole, and refuse a header that no SQLite writes.

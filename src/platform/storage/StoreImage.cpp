@@ -36,7 +36,14 @@ std::size_t PageSizeOf(std::uint32_t stored) {
 /// The log's running sum, over 32-bit words in the order that the log's magic number names.
 class LogSum {
 public:
-    explicit LogSum(bool bigEndian) : _bigEndian(bigEndian) {}
+    using Sum = std::array<std::uint32_t, 2>;
+
+    explicit LogSum(bool bigEndian, Sum sum = {}) : _bigEndian(bigEndian), _sum(sum) {}
+
+    /// The sum that a header or frame stores at `at`, for the frames after it to go on from.
+    static Sum Stored(std::string_view bytes, std::size_t at) {
+        return {BigEndian(bytes, at), BigEndian(bytes, at + 4)};
+    }
 
     void Add(std::string_view bytes) {
         for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
@@ -45,9 +52,7 @@ public:
         }
     }
 
-    bool Matches(std::string_view bytes, std::size_t at) const {
-        return BigEndian(bytes, at) == _sum[0] && BigEndian(bytes, at + 4) == _sum[1];
-    }
+    bool Matches(std::string_view bytes, std::size_t at) const { return Stored(bytes, at) == _sum; }
 
 private:
     std::uint32_t Word(std::string_view bytes, std::size_t at) const {
@@ -55,7 +60,7 @@ private:
     }
 
     bool _bigEndian;
-    std::array<std::uint32_t, 2> _sum{};
+    Sum _sum;
 };
 
 /// The page size that a store's header gives, or 0 when it is no header of a store or the size cannot be.
@@ -82,8 +87,11 @@ StoreImage::StoreImage(std::filesystem::path file, std::optional<std::filesystem
     CountPages();
 }
 
-/// Only the frames up to the last commit count, and only while each frame's sum holds: as SQLite replays a log. The
-/// page size of a valid log, or 0.
+/// Only the frames up to the last commit count, and only while each frame's sum holds: as SQLite replays a log. A log
+/// whose bytes were spoilt after they were written is told from one that a kill cut short by what follows: frames that
+/// still go on from the sum that the header, or a frame that fails, stores. SQLite would take such a log for one cut
+/// short, and reset it; here it is damage, and every frame that holds is read. The page size of a log that holds
+/// together, or 0.
 std::size_t StoreImage::ReadLog() {
     const std::optional<files::Reader> reader = _log ? files::Reader::Open(*_log) : std::nullopt;
     if (!reader) return 0;
@@ -92,29 +100,109 @@ std::size_t StoreImage::ReadLog() {
     if (header.size() < LogHeaderSize || (BigEndian(header, 0) & ~1u) != LogMagic || BigEndian(header, 4) != LogVersion)
         return 0;
     const std::size_t pageSize = PageSizeOf(BigEndian(header, 8));
-    LogSum sum(BigEndian(header, 0) & 1);
-    sum.Add(std::string_view(header).substr(0, 24));
-    if (pageSize == 0 || !sum.Matches(header, 24)) return 0;
-    std::map<Page, std::uint64_t> uncommitted;
-    for (std::uint64_t at = LogHeaderSize; at + FrameHeaderSize + pageSize <= _logSize;
-         at += FrameHeaderSize + pageSize) {
-        const std::string frame = reader->ReadAt(at, FrameHeaderSize + pageSize);
-        if (frame.size() < FrameHeaderSize + pageSize) break;
-        const Page page = BigEndian(frame, 0);
-        if (page == 0 || BigEndian(frame, 8) != BigEndian(header, 16) || BigEndian(frame, 12) != BigEndian(header, 20))
-            break;
+    if (pageSize == 0) return 0;
+    const bool bigEndian = BigEndian(header, 0) & 1;
+    const std::uint64_t frameSize = FrameHeaderSize + pageSize;
+    const auto frameAt = [&](std::uint64_t at) {
+        return at + frameSize <= _logSize ? reader->ReadAt(at, frameSize) : std::string();
+    };
+    std::string salts = header.substr(16, 8);
+    // The sum after a frame that goes on from `sum` and is of the log's salts, when it holds.
+    const auto after = [&](const std::string& frame, LogSum sum) -> std::optional<LogSum> {
+        if (frame.size() < frameSize || BigEndian(frame, 0) == 0 || frame.compare(8, 8, salts) != 0)
+            return std::nullopt;
         sum.Add(std::string_view(frame).substr(0, 8));
         sum.Add(std::string_view(frame).substr(FrameHeaderSize));
-        if (!sum.Matches(frame, 16)) break;
-        uncommitted[page] = at + FrameHeaderSize;
-        if (const Page size = BigEndian(frame, 4); size != 0) {
-            for (const auto& [number, offset] : uncommitted) _frames[number] = offset;
-            uncommitted.clear();
-            _loggedCount = size;
-        }
+        if (!sum.Matches(frame, 16)) return std::nullopt;
+        return sum;
+    };
+    LogSum computed(bigEndian);
+    computed.Add(std::string_view(header).substr(0, 24));
+    LogSum sum = computed;
+    if (!computed.Matches(header, 24)) {
+        const std::string first = frameAt(LogHeaderSize);
+        if (first.size() < frameSize) return 0;
+        salts = first.substr(8, 8);
+        const LogSum stored(bigEndian, LogSum::Stored(header, 24));
+        if (after(first, stored))
+            sum = stored;
+        else if (!after(first, computed))
+            return 0;
+        _logFault = "the header of its write-ahead log is damaged, and the frames after it still hold together";
     }
-    if (const auto first = _frames.find(1); first != _frames.end()) _header = reader->ReadAt(first->second, HeaderSize);
+    std::vector<Frame> frames;
+    for (std::uint64_t at = LogHeaderSize;; at += frameSize) {
+        const std::string frame = frameAt(at);
+        if (frame.size() < frameSize) break;
+        const Frame read{BigEndian(frame, 0), BigEndian(frame, 4), at + FrameHeaderSize};
+        if (const std::optional<LogSum> next = after(frame, sum)) {
+            sum = *next;
+            frames.push_back(read);
+            continue;
+        }
+        // The frame after one that fails goes on from the sum that it stores, or from the one that it should have.
+        const std::string following = frameAt(at + frameSize);
+        LogSum should = sum;
+        should.Add(std::string_view(frame).substr(0, 8));
+        should.Add(std::string_view(frame).substr(FrameHeaderSize));
+        const LogSum stored(bigEndian, LogSum::Stored(frame, 16));
+        if (after(following, stored))
+            sum = stored;
+        else if (after(following, should))
+            sum = should;
+        else
+            break;
+        frames.push_back({read.page, read.commit, read.at, false});
+        if (!_logFault)
+            _logFault =
+                fmt::format("frame {} of its write-ahead log is damaged, and the frames after it still hold together",
+                            frames.size());
+    }
+    LayFrames(frames);
+    if (const auto first = _frames.find(1); first != _frames.end() && !IsMissing(1))
+        _header = reader->ReadAt(first->second.at, HeaderSize);
     return pageSize;
+}
+
+/// The whole frames up to the last commit, the newest of each page. A page whose newest frame is spoilt is missing, as
+/// its older copies are no longer the store's. SQLite writes the frames of a commit in the order of their pages, so a
+/// spoilt frame whose number is out of that order, or beyond the store, had its number spoilt: then every page between
+/// those of the frames beside it is missing.
+void StoreImage::LayFrames(const std::vector<Frame>& frames) {
+    const auto isEnd = [&](std::size_t n) { return frames[n].whole && frames[n].commit != 0; };
+    std::size_t end = frames.size();
+    while (end > 0 && !isEnd(end - 1)) --end;
+    if (end == 0) return;
+    _loggedCount = frames[end - 1].commit;
+    for (std::size_t n = 0; n < end; ++n) {
+        const Frame& frame = frames[n];
+        if (frame.whole) {
+            _frames[frame.page] = {frame.at, n};
+            continue;
+        }
+        std::optional<std::size_t> before, beyond;
+        for (std::size_t m = n; m-- > 0 && !before && !isEnd(m);) {
+            if (frames[m].whole) before = m;
+        }
+        for (std::size_t m = n + 1; m < end && !beyond && frame.commit == 0; ++m) {
+            if (frames[m].whole) beyond = m;
+        }
+        const Page low = before ? frames[*before].page : 0, high = beyond ? frames[*beyond].page : UINT32_MAX;
+        std::optional<Page> size;
+        for (std::size_t m = n; m < end && !size; ++m) {
+            if (isEnd(m)) size = frames[m].commit;
+        }
+        const bool inOrder = frame.page > low && frame.page < high && frame.page <= size.value_or(UINT32_MAX);
+        _gaps.push_back(inOrder ? Gap{frame.page, frame.page, frame.page, n} : Gap{low, high, frame.page, n});
+    }
+}
+
+bool StoreImage::IsMissing(Page page) const {
+    const auto frame = _frames.find(page);
+    return std::ranges::any_of(_gaps, [&](const Gap& gap) {
+        const bool covered = (page > gap.low && page < gap.high) || page == gap.stated;
+        return covered && (frame == _frames.end() || frame->second.index < gap.frame);
+    });
 }
 
 /// The header's count counts only when the change counter at byte 24 matches the one that it was written with, at
@@ -123,7 +211,8 @@ void StoreImage::CountPages() {
     if (_pageSize == 0) return;
     const auto inFile = static_cast<Page>(std::min<std::uint64_t>((_fileSize + _pageSize - 1) / _pageSize, UINT32_MAX));
     _pages = _loggedCount.value_or(inFile);
-    if (CountIsValid()) _pages = BigEndian(_header, 28);
+    // A first page that is missing from a damaged log leaves only the file's older copy, whose count may be old.
+    if (CountIsValid() && !IsMissing(1)) _pages = BigEndian(_header, 28);
 }
 
 bool StoreImage::CountIsValid() const {
@@ -160,8 +249,9 @@ std::optional<std::string> StoreImage::Cut() const {
     if (_pageSize == 0) return std::nullopt;
     // Whole pages come from the file, up to its end, and from the log.
     const Page inFile = std::min<std::uint64_t>(_pages, _fileSize / _pageSize);
-    const auto beyond = std::ranges::count_if(
-        _frames, [&](const auto& frame) { return frame.first > inFile && frame.first <= _pages; });
+    const auto beyond = std::ranges::count_if(_frames, [&](const auto& frame) {
+        return frame.first > inFile && frame.first <= _pages && !IsMissing(frame.first);
+    });
     const Page whole = inFile + static_cast<Page>(beyond);
     if (whole >= _pages) return std::nullopt;
     return fmt::format("it holds {} of the {} pages that it counts", whole, _pages);
@@ -176,8 +266,9 @@ void StoreImage::Load() {
     _logOnly.clear();
     const std::optional<files::Reader> reader = _log ? files::Reader::Open(*_log) : std::nullopt;
     if (!reader) return;
-    for (const auto& [page, at] : _frames) {
-        _logged[page] = reader->ReadAt(at, _pageSize);
+    for (const auto& [page, frame] : _frames) {
+        if (IsMissing(page)) continue;
+        _logged[page] = reader->ReadAt(frame.at, _pageSize);
         if (std::uint64_t{page - 1} * _pageSize >= _bytes.size()) _logOnly.push_back(page);
     }
 }
@@ -191,7 +282,7 @@ std::optional<std::size_t> StoreImage::SlotOf(Page page) const {
 }
 
 std::string_view StoreImage::Bytes(Page page) const {
-    if (page == 0 || page > _pages) return {};
+    if (page == 0 || page > _pages || IsMissing(page)) return {};
     if (const auto logged = _logged.find(page); logged != _logged.end()) return logged->second;
     const std::uint64_t at = std::uint64_t{page - 1} * _pageSize;
     if (at >= _bytes.size()) return {};

@@ -48,8 +48,11 @@ public:
     bool OnlyInLog() const { return _fileSize == 0 && !_frames.empty(); }
     /// What the files hold, in bytes: what no value of the store can be longer than.
     std::uint64_t Size() const { return _fileSize + _logSize; }
+    std::uint64_t FileSize() const { return _fileSize; }
     /// What in the header shows it wrong for the game's store, or nothing.
     std::optional<std::string> HeaderFault() const;
+    /// How the write-ahead log shows damage that no write cut short leaves, or nothing.
+    const std::optional<std::string>& LogFault() const { return _logFault; }
     /// How the store was cut short, or nothing when it is whole: when the file and the log hold fewer whole pages than
     /// the store counts. SQLite always writes whole pages, and ignores what lies beyond the last.
     std::optional<std::string> Cut() const;
@@ -66,7 +69,28 @@ public:
     std::optional<std::size_t> SlotOf(Page page) const;
 
 private:
+    /// A frame of the log, as it was read.
+    struct Frame {
+        Page page;
+        Page commit;        ///< The store's size in pages, on the last frame of a commit; 0 on the others.
+        std::uint64_t at;   ///< Where its page begins in the log.
+        bool whole = true;  ///< Whether its sum holds.
+    };
+    /// Where the newest whole frame of a page begins, and its place among the frames.
+    struct Logged {
+        std::uint64_t at;
+        std::size_t index;
+    };
+    /// The pages that a spoilt frame may have held, unless a later frame holds them again.
+    struct Gap {
+        Page low, high;  ///< Those between, and the one that the frame names.
+        Page stated;
+        std::size_t frame;
+    };
+
     std::size_t ReadLog();
+    void LayFrames(const std::vector<Frame>& frames);
+    bool IsMissing(Page page) const;
     void CountPages();
     /// Whether the header's count of pages is one that SQLite wrote with the header as it is.
     bool CountIsValid() const;
@@ -78,11 +102,13 @@ private:
     std::string _header;  ///< The first bytes of page 1, from the log when it holds the page.
     std::size_t _pageSize = 0;
     Page _pages = 0;
-    std::map<Page, std::uint64_t> _frames;  ///< Where the newest committed frame of each page begins in the log.
-    std::optional<Page> _loggedCount;       ///< The store's size at the log's last commit.
-    std::string _bytes;                     ///< The file's, once loaded.
-    std::map<Page, std::string> _logged;    ///< The pages in the log, once loaded.
-    std::vector<Page> _logOnly;             ///< Those of them beyond the file's bytes, in order.
+    std::map<Page, Logged> _frames;  ///< The newest committed frame of each page in the log.
+    std::vector<Gap> _gaps;          ///< Where the log was spoilt.
+    std::optional<std::string> _logFault;
+    std::optional<Page> _loggedCount;     ///< The store's size at the log's last commit.
+    std::string _bytes;                   ///< The file's, once loaded.
+    std::map<Page, std::string> _logged;  ///< The pages in the log, once loaded.
+    std::vector<Page> _logOnly;           ///< Those of them beyond the file's bytes, in order.
 };
 
 }  // namespace platform
