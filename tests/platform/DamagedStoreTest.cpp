@@ -108,7 +108,7 @@ TEST_F(DamagedStoreTest, AfterAnyCutExactlyTheRowsWhoseBytesAllSurviveAreKept) {
     for (const auto& [pageSize, count] : {std::pair<std::size_t, int>{4096, 402}, {65536, 7000}}) {
         SCOPED_TRACE(pageSize);
         const Texts rows = Numbered(count);
-        testing_support::RawStore(folder.Path()).Create(rows, static_cast<int>(pageSize));
+        testing_support::RawStore(folder.Path()).Create(rows, {.pageSize = static_cast<int>(pageSize)});
         const std::string whole = *files::ReadIfThere(Store());
         ASSERT_GE(whole.size(), 6 * pageSize);
         const RowPlaces places(Store(), rows, pageSize);
@@ -261,7 +261,7 @@ TEST_F(DamagedStoreTest, AHeaderThatCountsAnyNumberOfPagesCostsNoMoreThanTheFile
         for (const bool countCounts : {false, true}) {
             SCOPED_TRACE(testing::Message() << pageSize << (countCounts ? ", a count that counts" : ", a stale count"));
             for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
-            testing_support::RawStore(folder.Path()).Create(rows, static_cast<int>(pageSize));
+            testing_support::RawStore(folder.Path()).Create(rows, {.pageSize = static_cast<int>(pageSize)});
             std::string bytes = *files::ReadIfThere(Store());
             // The count of pages at byte 28; it counts when the change counter at byte 24 matches that at byte 92.
             for (const std::size_t at : {28, 29, 30, 31}) bytes[at] = '\xff';

@@ -11,14 +11,18 @@
 #include "support/MemoryBound.h"
 #include "support/RawStore.h"
 #include "support/StoreBytes.h"
+#include "support/StoreTest.h"
 
 namespace platform {
 namespace {
 
 using namespace engine;
+using testing_support::Expected;
+using testing_support::ExpectKept;
 using testing_support::StoreBytes;
+using testing_support::Texts;
+using testing_support::Values;
 namespace fs = std::filesystem;
-using Texts = std::map<std::string, std::string>;
 
 /// A JSON text of exactly `size` bytes, like the game's saved record, whose figures are numbered so that no two
 /// stretches of it read alike.
@@ -48,21 +52,6 @@ Texts GameRows(int fillers, std::size_t record) {
     if (record > 0) rows["previous_game"] = JsonText(record, "Figure");
     return rows;
 }
-
-StoredValues Values(const Texts& rows) {
-    StoredValues values;
-    for (const auto& [key, value] : rows) values.emplace(key, value);
-    return values;
-}
-
-/// What a start must make of a damaged store.
-struct Expected {
-    StoredValues original;          ///< The rows that may be kept, each only with its own value.
-    std::set<std::string> dropped;  ///< Rows of `original` that must not be kept.
-    bool othersKept = true;         ///< Whether every other row of `original` must be kept.
-    /// What the one line for a damaged store says; nothing when the store may be sound.
-    std::optional<std::string> fault;
-};
 
 struct Case {
     const char* damage;
@@ -138,33 +127,12 @@ protected:
         return lines;
     }
 
-    /// Every row kept is one that was stored, that the damage left whole, and with its own value, and with
-    /// `othersKept` every row that the damage left whole is kept.
-    static void ExpectKept(const StoredValues& kept, const Expected& expected) {
-        std::vector<std::string> strange, damaged, changed, lost;
-        for (const auto& [key, value] : kept) {
-            if (!expected.original.contains(key))
-                strange.push_back(key);
-            else if (expected.dropped.contains(key))
-                damaged.push_back(key);
-            else if (value != expected.original.at(key))
-                changed.push_back(key);
-        }
-        for (const auto& [key, value] : expected.original) {
-            if (expected.othersKept && !expected.dropped.contains(key) && !kept.contains(key)) lost.push_back(key);
-        }
-        EXPECT_THAT(strange, testing::IsEmpty()) << "were kept, and never stored";
-        EXPECT_THAT(damaged, testing::IsEmpty()) << "were kept, though nobody can tell them right";
-        EXPECT_THAT(changed, testing::IsEmpty()) << "were kept with other values";
-        EXPECT_THAT(lost, testing::IsEmpty()) << "were lost";
-    }
-
     /// The rows of a store of 4 KiB pages in three levels, and a long value whose record leaves on its leaf the least
     /// that a page of an index keeps, 489 bytes, and fills 200 overflow pages, the last in part.
     Texts TallStore() const {
         Texts rows = GameRows(4000, 6000);
         rows["previous_gameplay_data"] = JsonText(816770, "Tower");
-        testing_support::RawStore(folder.Path()).Create(rows, 4096);
+        testing_support::RawStore(folder.Path()).Create(rows);
         return rows;
     }
 
@@ -189,7 +157,7 @@ protected:
                 if (rewritten.size() < 8)
                     rewritten.push_back(store.IndexLeafCell(cell.key, chain->payload, chain->overflow[0]));
             }
-            store.WriteIndexLeaf(leaves[leaf], rewritten);
+            store.WriteIndexPage(leaves[leaf], rewritten);
         }
         store.Save(Store(), store.bytes.size() - 1);
         return expected;
@@ -198,7 +166,7 @@ protected:
     /// One cell with a value of 16 overflow pages, on the only leaf of a store of 64 KiB pages.
     Texts WidePages() const {
         const Texts rows{{"previous_gameplay_data", JsonText(16 * 65532 - 1000, "Tower")}};
-        testing_support::RawStore(folder.Path()).Create(rows, 65536);
+        testing_support::RawStore(folder.Path()).Create(rows, {.pageSize = 65536});
         return rows;
     }
 
@@ -265,7 +233,7 @@ protected:
     /// The header's page size of a store of 512-byte pages reads 8192.
     Expected ALargerPageSize() const {
         const Texts rows = GameRows(100, 3000);
-        testing_support::RawStore(folder.Path()).Create(rows, 512);
+        testing_support::RawStore(folder.Path()).Create(rows, {.pageSize = 512});
         StoreBytes store(Store());
         store.Set(16, 2, 8192);
         store.Save(Store());

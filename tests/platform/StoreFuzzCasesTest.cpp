@@ -71,7 +71,7 @@ TEST_F(StoreFuzzCasesTest, AChangedStoreStartsAndKeepsNoValueThatItNeverHeld) {
     for (const auto& [change, inFile, inLog, damage] : cases) {
         SCOPED_TRACE(change);
         for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
-        testing_support::RawStore(folder.Path()).Create(inFile, 4096, inLog);
+        testing_support::RawStore(folder.Path()).Create(inFile, {}, inLog);
         const fs::path log = Store().string() + "-wal";
         Files files{*files::ReadIfThere(Store()), files::ReadIfThere(log).value_or("")};
         ASSERT_EQ(files.log.empty(), inLog.empty());
