@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/Files.h"
 #include "engine/storage/Settings.h"
 #include "platform/storage/SqliteStorage.h"
 #include "playtest/TemporaryFolder.h"
@@ -90,16 +91,17 @@ protected:
             budget, testing_support::StartSeconds());
     }
 
-    /// Makes each case's store, starts the game on it, with `boundMemory` in a few times the store's bytes, and
-    /// checks what the next start reads.
-    void ExpectStarts(const std::vector<Case>& cases, bool boundMemory) const {
+    /// Makes each case's store, starts the game on it, with `boundMemory` in a few times the store's bytes beyond
+    /// what a start on the same rows `undamaged` took, and checks what the next start reads.
+    void ExpectStarts(const std::vector<Case>& cases, bool boundMemory,
+                      std::optional<std::size_t> undamaged = {}) const {
         for (const auto& [damage, make] : cases) {
             SCOPED_TRACE(damage);
             Clear();
             const Expected expected = make();
             const std::size_t bytes = fs::file_size(Store());
             const testing_support::BoundedRun start =
-                StartAlone(boundMemory ? std::optional(testing_support::StartBudget(bytes)) : std::nullopt);
+                StartAlone(boundMemory ? std::optional(testing_support::StartBudget(bytes, undamaged)) : std::nullopt);
             if (!start.finished) {
                 ADD_FAILURE() << "The start on " << bytes << " bytes did not finish: " << start.said;
                 continue;
@@ -112,7 +114,8 @@ protected:
                             testing::ElementsAre(testing::HasSubstr("failed its check (" + *expected.fault)));
                 EXPECT_TRUE(fs::exists(folder.Path() / "settings.db.damaged-1"));
             }
-            // What the start wrote is no larger than what it found, but for the few pages of a store of its own.
+            // What the start wrote is no larger than what it found, but for the few pages of a store of
+            // its own.
             EXPECT_LE(fs::file_size(Store()), bytes + 64 * 1024);
         }
     }
@@ -161,6 +164,41 @@ protected:
         }
         store.Save(Store(), store.bytes.size() - 1);
         return expected;
+    }
+
+    /// Every page of the settings tree made an interior page of an index, each of whose links leads beyond the file.
+    /// A cell is its link and a record of one field, an integer, as no row of settings is.
+    static void EveryTreePageLeadsBeyondTheFile(StoreBytes& store) {
+        std::set<StoreBytes::Page> tree;
+        for (const StoreBytes::Cell& cell : store.Rows()) tree.insert(cell.page);
+        StoreBytes::Page beyond = store.PageCount() + 1;
+        const std::string record("\x03\x02\x01\x07", 4);
+        for (const StoreBytes::Page page : tree) {
+            std::vector<std::string> cells((store.Usable() - 12) / (4 + record.size() + 2));
+            for (std::string& cell : cells) {
+                cell = std::string(4, '\0') + record;
+                for (std::size_t n = 0; n < 4; ++n) cell[n] = static_cast<char>(beyond >> (24 - 8 * n) & 0xff);
+                ++beyond;
+            }
+            store.WriteIndexPage(page, cells, beyond++);
+        }
+    }
+
+    /// Every page of the list of free pages made a trunk, full of pages beyond the file, in a list from the first of
+    /// them to the last.
+    static void EveryFreePageATrunkOfPagesBeyondTheFile(StoreBytes& store) {
+        const StoreBytes::Page first = store.Root() + 1, last = store.PageCount();
+        EXPECT_EQ(store.Get(36, 4), last - first + 1) << "the pages after the root are not all free";
+        const std::size_t entries = store.Usable() / 4 - 2;
+        StoreBytes::Page beyond = last + 1;
+        for (StoreBytes::Page page = first; page <= last; ++page) {
+            const std::size_t at = store.Offset(page);
+            store.Set(at, 4, page == last ? 0 : page + 1);
+            store.Set(at + 4, 4, entries);
+            for (std::size_t n = 0; n < entries; ++n) store.Set(at + 8 + 4 * n, 4, beyond++);
+        }
+        store.Set(32, 4, first);
+        store.Set(36, 4, beyond - first);
     }
 
     /// One cell with a value of 16 overflow pages, on the only leaf of a store of 64 KiB pages.
@@ -280,6 +318,57 @@ TEST_F(HostilePagesTest, AStoreMadeToCostMoreThanItsSizeStartsFastAndInLittleMem
             {"a log of 2 GiB of zeros", [&] { return AHugeLogOfZeros(); }},
         },
         true);
+    if (!testing_support::CanBoundMemory()) GTEST_SKIP() << "The memory was not bounded, only the time";
+}
+
+// However many pages the links of the tree or of the list of free pages name, and however many the header counts,
+// only those that the file holds cost anything to read.
+TEST_F(HostilePagesTest, PagesThatLieBeyondTheFileCostNothing) {
+    const struct {
+        const char* damage;
+        std::function<Texts()> make;
+        void (*change)(StoreBytes&);
+        bool rowsKept;
+    } cases[] = {
+        {"every tree page leading beyond the file",
+         [&] {
+             const Texts rows = testing_support::Numbered(39000);
+             testing_support::RawStore(folder.Path()).Create(rows);
+             return rows;
+         },
+         EveryTreePageLeadsBeyondTheFile, false},
+        // A store that held a large table once, which SQLite keeps the pages of.
+        {"every free page a trunk of pages beyond the file",
+         [&] {
+             const Texts rows = testing_support::Numbered(20);
+             testing_support::RawStore(folder.Path()).Create(rows);
+             Sql("CREATE TABLE spare (x); INSERT INTO spare VALUES (zeroblob(2600000)); DROP TABLE spare");
+             return rows;
+         },
+         EveryFreePageATrunkOfPagesBeyondTheFile, true},
+    };
+    for (const auto& [damage, make, change, rowsKept] : cases) {
+        for (const bool counted : {false, true}) {
+            Clear();
+            const Texts rows = make();
+            const std::string whole = *files::ReadIfThere(Store());
+            EXPECT_NEAR(static_cast<double>(whole.size()), 2.6e6, 0.2e6) << damage;
+            const testing_support::BoundedRun undamaged = StartAlone(std::nullopt);
+            ASSERT_TRUE(undamaged.finished) << undamaged.said;
+            std::ofstream(Store(), std::ios::binary | std::ios::trunc) << whole;
+            StoreBytes store(Store());
+            change(store);
+            // A count of pages in the header counts while the change counter matches the one that it was written with.
+            if (counted) store.Set(28, 4, UINT32_MAX);
+            const std::string bytes = store.bytes, name = counted ? fmt::format("{}, counted", damage) : damage;
+            ExpectStarts({{name.c_str(),
+                           [&] {
+                               std::ofstream(Store(), std::ios::binary) << bytes;
+                               return Expected{.original = Values(rows), .othersKept = rowsKept, .fault = ""};
+                           }}},
+                         true, undamaged.grew);
+        }
+    }
     if (!testing_support::CanBoundMemory()) GTEST_SKIP() << "The memory was not bounded, only the time";
 }
 
