@@ -96,7 +96,7 @@ StoreBytes::Page StoreBytes::Root() const {
         field += sizes[0];
         const std::string name = bytes.substr(field, sizes[1]);
         field += sizes[1] + sizes[2];
-        if (type == "table" && name == "settings") return static_cast<Page>(Get(field, sizes[3]));
+        if (type == Encoded("table") && name == Encoded("settings")) return static_cast<Page>(Get(field, sizes[3]));
     }
     ADD_FAILURE() << "the store holds no table of settings";
     return 0;
@@ -177,6 +177,32 @@ std::size_t StoreBytes::Find(const std::string& text) const {
     EXPECT_NE(at, std::string::npos) << text << " is not in the store";
     EXPECT_EQ(bytes.find(text, at + 1), std::string::npos) << text << " is in the store more than once";
     return at;
+}
+
+std::string StoreBytes::Encoded(const std::string& utf8) const {
+    constexpr std::uint64_t Utf16le = 2, Utf16be = 3;
+    const std::uint64_t encoding = Get(56, 4);
+    if (encoding != Utf16le && encoding != Utf16be) return utf8;
+    std::string encoded;
+    const auto unit = [&](std::uint32_t value) {
+        const char high = static_cast<char>(value >> 8), low = static_cast<char>(value & 0xff);
+        encoded += encoding == Utf16le ? std::string{low, high} : std::string{high, low};
+    };
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        std::uint32_t point = length == 1 ? lead : lead & (0x3fu >> (length - 1));
+        for (int n = 1; n < length; ++n) point = point << 6 | (static_cast<unsigned char>(utf8.at(at + n)) & 0x3fu);
+        at += static_cast<std::size_t>(length);
+        // Beyond the first 65,536 code points, two units: the upper and lower ten bits of what lies beyond.
+        if (point < 0x10000) {
+            unit(point);
+        } else {
+            unit(0xd800 | (point - 0x10000) >> 10);
+            unit(0xdc00 | ((point - 0x10000) & 0x3ff));
+        }
+    }
+    return encoded;
 }
 
 std::string StoreBytes::IndexLeafCell(const std::string& key, std::uint64_t payload, Page overflow) const {

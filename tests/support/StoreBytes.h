@@ -49,6 +49,8 @@ public:
     int Levels() const;
     /// The bytes of a page that hold data; the last few may be kept for extensions.
     std::size_t Usable() const;
+    /// A text as the store keeps it, in the encoding that its header gives.
+    std::string Encoded(const std::string& utf8) const;
     /// Where the single copy of a text lies; fails the test when there is none or more than one.
     std::size_t Find(const std::string& text) const;
 
