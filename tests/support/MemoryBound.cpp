@@ -106,11 +106,18 @@ std::size_t StatusBytes(const std::string& field) {
         status = Threw;
         said = "it threw";
     }
-    if (refused) {
+    const std::size_t grew = StatusBytes("VmHWM") - resident;
+    // Where the heap cannot grow, the allocator goes on in the heaps of other threads, whose room was taken from the
+    // address space up front: only the memory that the work used tells.
+    if (budget && CanBoundMemory() && grew > *budget) {
+        status = RanOut;
+        said =
+            fmt::format("it took {:.1f} MiB, beyond its budget of {:.1f} MiB", grew / 1048576.0, *budget / 1048576.0) +
+            (said.empty() ? "" : ", and " + said);
+    } else if (refused) {
         status = RanOut;
         said = "it ran out of memory" + (said.empty() ? "" : ", and " + said);
     }
-    const std::size_t grew = StatusBytes("VmHWM") - resident;
     if (write(output, &grew, sizeof grew) != sizeof grew) status = Threw;
     for (std::size_t at = 0; at < said.size();) {
         const ssize_t written = write(output, said.data() + at, said.size() - at);

@@ -13,7 +13,7 @@ bool CanBoundMemory();
 
 /// How a piece of work went in a process of its own.
 struct BoundedRun {
-    bool finished = false;  ///< It returned within its time, and no allocation was refused.
+    bool finished = false;  ///< It returned within its time, within its budget, and no allocation was refused.
     std::string said;       ///< What the work returned when it finished, and otherwise why it did not.
     std::size_t grew = 0;   ///< How far its resident memory grew at most, in bytes.
     double seconds = 0;
