@@ -12,6 +12,7 @@
 #include "support/AnotherUser.h"
 #include "support/MemoryBound.h"
 #include "support/RawStore.h"
+#include "support/StoreBytes.h"
 #include "support/StoreTest.h"
 
 namespace platform {
@@ -108,7 +109,7 @@ TEST_F(DamagedStoreTest, AfterAnyCutExactlyTheRowsWhoseBytesAllSurviveAreKept) {
     for (const auto& [pageSize, count] : {std::pair<std::size_t, int>{4096, 402}, {65536, 7000}}) {
         SCOPED_TRACE(pageSize);
         const Texts rows = Numbered(count);
-        testing_support::RawStore(folder.Path()).Create(rows, static_cast<int>(pageSize));
+        testing_support::RawStore(folder.Path()).Create(rows, {.pageSize = static_cast<int>(pageSize)});
         const std::string whole = *files::ReadIfThere(Store());
         ASSERT_GE(whole.size(), 6 * pageSize);
         const RowPlaces places(Store(), rows, pageSize);
@@ -206,7 +207,8 @@ TEST_F(DamagedStoreTest, AStoreOfAnotherShapeIsKeptAsideAndItsKeysAndValuesSaveA
         };
     };
     const std::string rows = "INSERT INTO t VALUES ('Level', 12), ('MoneyAmount', 345);";
-    // Only the b-tree of a table named settings is read, and only where its records begin with a key and a value.
+    // Only the b-tree of a table named settings is read, and only where its records begin with a text key and a
+    // value, as they do with columns added after them.
     const Texts both{{"Level", "12"}, {"MoneyAmount", "345"}}, none;
     const struct {
         const char* shape;
@@ -216,6 +218,15 @@ TEST_F(DamagedStoreTest, AStoreOfAnotherShapeIsKeptAsideAndItsKeysAndValuesSaveA
         {"another column",
          made("CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra);"
               "INSERT INTO settings VALUES ('Level', 12, 1), ('MoneyAmount', 345, 2)"),
+         both},
+        {"the game's table made with another column",
+         made("CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra) WITHOUT ROWID;"
+              "INSERT INTO settings VALUES ('Level', 12, 1), ('MoneyAmount', 345, 2)"),
+         both},
+        {"a column added to the game's table, with a row from before and one from after",
+         made(std::string(sqlite::SettingsTable) +
+              "; INSERT INTO settings VALUES ('Level', 12);"
+              "ALTER TABLE settings ADD COLUMN extra; INSERT INTO settings VALUES ('MoneyAmount', 345, 2)"),
          both},
         {"a view",
          made("CREATE TABLE t (key TEXT PRIMARY KEY, value);" + rows +
@@ -256,13 +267,41 @@ TEST_F(DamagedStoreTest, AStoreOfAnotherShapeIsKeptAsideAndItsKeysAndValuesSaveA
     }
 }
 
+// Half of the rows were written before a column was added, half after, with a third field; a leaf of each kind is cut
+// away.
+TEST_F(DamagedStoreTest, AStoreWithAColumnAddedCutShortKeepsTheRowsOfBothKindsWhoseBytesSurvive) {
+    const Texts rows = Numbered(300);
+    Texts before, after;
+    for (const auto& [key, value] : rows) (before.size() == after.size() ? before : after)[key] = value;
+    const testing_support::RawStore raw(folder.Path());
+    raw.Create(before);
+    std::string sql = "ALTER TABLE settings ADD COLUMN extra; BEGIN;";
+    for (const auto& [key, value] : after)
+        sql += fmt::format("INSERT INTO settings VALUES ('{}', '{}', 3);", key, value);
+    raw.Run(sql + "COMMIT");
+    testing_support::StoreBytes store(Store());
+    ASSERT_EQ(store.Levels(), 2);
+    testing_support::Expected expected{.original = testing_support::Values(rows), .fault = "it was cut short"};
+    for (const auto& cell : store.Rows()) {
+        if (cell.page == store.PageCount()) expected.dropped.insert(cell.key);
+    }
+    const auto ofKind = [&](const Texts& kind, bool survive) {
+        return std::ranges::any_of(kind,
+                                   [&](const auto& row) { return expected.dropped.contains(row.first) != survive; });
+    };
+    EXPECT_TRUE(ofKind(before, true) && ofKind(after, true) && ofKind(before, false) && ofKind(after, false))
+        << "the cut does not take rows of both kinds and leave rows of both kinds";
+    store.Save(Store(), store.bytes.size() - store.Get(16, 2));
+    ExpectStart(expected);
+}
+
 TEST_F(DamagedStoreTest, AHeaderThatCountsAnyNumberOfPagesCostsNoMoreThanTheFile) {
     const Texts rows = Numbered(100);
     for (const std::size_t pageSize : {4096, 65536}) {
         for (const bool countCounts : {false, true}) {
             SCOPED_TRACE(testing::Message() << pageSize << (countCounts ? ", a count that counts" : ", a stale count"));
             for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
-            testing_support::RawStore(folder.Path()).Create(rows, static_cast<int>(pageSize));
+            testing_support::RawStore(folder.Path()).Create(rows, {.pageSize = static_cast<int>(pageSize)});
             std::string bytes = *files::ReadIfThere(Store());
             // The count of pages at byte 28; it counts when the change counter at byte 24 matches that at byte 92.
             for (const std::size_t at : {28, 29, 30, 31}) bytes[at] = '\xff';

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/Files.h"
 #include "engine/storage/Settings.h"
 #include "platform/storage/SqliteStorage.h"
 #include "playtest/TemporaryFolder.h"
@@ -11,14 +12,18 @@
 #include "support/MemoryBound.h"
 #include "support/RawStore.h"
 #include "support/StoreBytes.h"
+#include "support/StoreTest.h"
 
 namespace platform {
 namespace {
 
 using namespace engine;
+using testing_support::Expected;
+using testing_support::ExpectKept;
 using testing_support::StoreBytes;
+using testing_support::Texts;
+using testing_support::Values;
 namespace fs = std::filesystem;
-using Texts = std::map<std::string, std::string>;
 
 /// A JSON text of exactly `size` bytes, like the game's saved record, whose figures are numbered so that no two
 /// stretches of it read alike.
@@ -48,21 +53,6 @@ Texts GameRows(int fillers, std::size_t record) {
     if (record > 0) rows["previous_game"] = JsonText(record, "Figure");
     return rows;
 }
-
-StoredValues Values(const Texts& rows) {
-    StoredValues values;
-    for (const auto& [key, value] : rows) values.emplace(key, value);
-    return values;
-}
-
-/// What a start must make of a damaged store.
-struct Expected {
-    StoredValues original;          ///< The rows that may be kept, each only with its own value.
-    std::set<std::string> dropped;  ///< Rows of `original` that must not be kept.
-    bool othersKept = true;         ///< Whether every other row of `original` must be kept.
-    /// What the one line for a damaged store says; nothing when the store may be sound.
-    std::optional<std::string> fault;
-};
 
 struct Case {
     const char* damage;
@@ -101,16 +91,17 @@ protected:
             budget, testing_support::StartSeconds());
     }
 
-    /// Makes each case's store, starts the game on it, with `boundMemory` in a few times the store's bytes, and
-    /// checks what the next start reads.
-    void ExpectStarts(const std::vector<Case>& cases, bool boundMemory) const {
+    /// Makes each case's store, starts the game on it, with `boundMemory` in a few times the store's bytes beyond
+    /// what a start on the same rows `undamaged` took, and checks what the next start reads.
+    void ExpectStarts(const std::vector<Case>& cases, bool boundMemory,
+                      std::optional<std::size_t> undamaged = {}) const {
         for (const auto& [damage, make] : cases) {
             SCOPED_TRACE(damage);
             Clear();
             const Expected expected = make();
             const std::size_t bytes = fs::file_size(Store());
             const testing_support::BoundedRun start =
-                StartAlone(boundMemory ? std::optional(testing_support::StartBudget(bytes)) : std::nullopt);
+                StartAlone(boundMemory ? std::optional(testing_support::StartBudget(bytes, undamaged)) : std::nullopt);
             if (!start.finished) {
                 ADD_FAILURE() << "The start on " << bytes << " bytes did not finish: " << start.said;
                 continue;
@@ -123,7 +114,8 @@ protected:
                             testing::ElementsAre(testing::HasSubstr("failed its check (" + *expected.fault)));
                 EXPECT_TRUE(fs::exists(folder.Path() / "settings.db.damaged-1"));
             }
-            // What the start wrote is no larger than what it found, but for the few pages of a store of its own.
+            // What the start wrote is no larger than what it found, but for the few pages of a store of
+            // its own.
             EXPECT_LE(fs::file_size(Store()), bytes + 64 * 1024);
         }
     }
@@ -138,33 +130,12 @@ protected:
         return lines;
     }
 
-    /// Every row kept is one that was stored, that the damage left whole, and with its own value, and with
-    /// `othersKept` every row that the damage left whole is kept.
-    static void ExpectKept(const StoredValues& kept, const Expected& expected) {
-        std::vector<std::string> strange, damaged, changed, lost;
-        for (const auto& [key, value] : kept) {
-            if (!expected.original.contains(key))
-                strange.push_back(key);
-            else if (expected.dropped.contains(key))
-                damaged.push_back(key);
-            else if (value != expected.original.at(key))
-                changed.push_back(key);
-        }
-        for (const auto& [key, value] : expected.original) {
-            if (expected.othersKept && !expected.dropped.contains(key) && !kept.contains(key)) lost.push_back(key);
-        }
-        EXPECT_THAT(strange, testing::IsEmpty()) << "were kept, and never stored";
-        EXPECT_THAT(damaged, testing::IsEmpty()) << "were kept, though nobody can tell them right";
-        EXPECT_THAT(changed, testing::IsEmpty()) << "were kept with other values";
-        EXPECT_THAT(lost, testing::IsEmpty()) << "were lost";
-    }
-
     /// The rows of a store of 4 KiB pages in three levels, and a long value whose record leaves on its leaf the least
     /// that a page of an index keeps, 489 bytes, and fills 200 overflow pages, the last in part.
     Texts TallStore() const {
         Texts rows = GameRows(4000, 6000);
         rows["previous_gameplay_data"] = JsonText(816770, "Tower");
-        testing_support::RawStore(folder.Path()).Create(rows, 4096);
+        testing_support::RawStore(folder.Path()).Create(rows);
         return rows;
     }
 
@@ -189,16 +160,51 @@ protected:
                 if (rewritten.size() < 8)
                     rewritten.push_back(store.IndexLeafCell(cell.key, chain->payload, chain->overflow[0]));
             }
-            store.WriteIndexLeaf(leaves[leaf], rewritten);
+            store.WriteIndexPage(leaves[leaf], rewritten);
         }
         store.Save(Store(), store.bytes.size() - 1);
         return expected;
     }
 
+    /// Every page of the settings tree made an interior page of an index, each of whose links leads beyond the file.
+    /// A cell is its link and a record of one field, an integer, as no row of settings is.
+    static void EveryTreePageLeadsBeyondTheFile(StoreBytes& store) {
+        std::set<StoreBytes::Page> tree;
+        for (const StoreBytes::Cell& cell : store.Rows()) tree.insert(cell.page);
+        StoreBytes::Page beyond = store.PageCount() + 1;
+        const std::string record("\x03\x02\x01\x07", 4);
+        for (const StoreBytes::Page page : tree) {
+            std::vector<std::string> cells((store.Usable() - 12) / (4 + record.size() + 2));
+            for (std::string& cell : cells) {
+                cell = std::string(4, '\0') + record;
+                for (std::size_t n = 0; n < 4; ++n) cell[n] = static_cast<char>(beyond >> (24 - 8 * n) & 0xff);
+                ++beyond;
+            }
+            store.WriteIndexPage(page, cells, beyond++);
+        }
+    }
+
+    /// Every page of the list of free pages made a trunk, full of pages beyond the file, in a list from the first of
+    /// them to the last.
+    static void EveryFreePageATrunkOfPagesBeyondTheFile(StoreBytes& store) {
+        const StoreBytes::Page first = store.Root() + 1, last = store.PageCount();
+        EXPECT_EQ(store.Get(36, 4), last - first + 1) << "the pages after the root are not all free";
+        const std::size_t entries = store.Usable() / 4 - 2;
+        StoreBytes::Page beyond = last + 1;
+        for (StoreBytes::Page page = first; page <= last; ++page) {
+            const std::size_t at = store.Offset(page);
+            store.Set(at, 4, page == last ? 0 : page + 1);
+            store.Set(at + 4, 4, entries);
+            for (std::size_t n = 0; n < entries; ++n) store.Set(at + 8 + 4 * n, 4, beyond++);
+        }
+        store.Set(32, 4, first);
+        store.Set(36, 4, beyond - first);
+    }
+
     /// One cell with a value of 16 overflow pages, on the only leaf of a store of 64 KiB pages.
     Texts WidePages() const {
         const Texts rows{{"previous_gameplay_data", JsonText(16 * 65532 - 1000, "Tower")}};
-        testing_support::RawStore(folder.Path()).Create(rows, 65536);
+        testing_support::RawStore(folder.Path()).Create(rows, {.pageSize = 65536});
         return rows;
     }
 
@@ -265,7 +271,7 @@ protected:
     /// The header's page size of a store of 512-byte pages reads 8192.
     Expected ALargerPageSize() const {
         const Texts rows = GameRows(100, 3000);
-        testing_support::RawStore(folder.Path()).Create(rows, 512);
+        testing_support::RawStore(folder.Path()).Create(rows, {.pageSize = 512});
         StoreBytes store(Store());
         store.Set(16, 2, 8192);
         store.Save(Store());
@@ -312,6 +318,57 @@ TEST_F(HostilePagesTest, AStoreMadeToCostMoreThanItsSizeStartsFastAndInLittleMem
             {"a log of 2 GiB of zeros", [&] { return AHugeLogOfZeros(); }},
         },
         true);
+    if (!testing_support::CanBoundMemory()) GTEST_SKIP() << "The memory was not bounded, only the time";
+}
+
+// However many pages the links of the tree or of the list of free pages name, and however many the header counts,
+// only those that the file holds cost anything to read.
+TEST_F(HostilePagesTest, PagesThatLieBeyondTheFileCostNothing) {
+    const struct {
+        const char* damage;
+        std::function<Texts()> make;
+        void (*change)(StoreBytes&);
+        bool rowsKept;
+    } cases[] = {
+        {"every tree page leading beyond the file",
+         [&] {
+             const Texts rows = testing_support::Numbered(39000);
+             testing_support::RawStore(folder.Path()).Create(rows);
+             return rows;
+         },
+         EveryTreePageLeadsBeyondTheFile, false},
+        // A store that held a large table once, which SQLite keeps the pages of.
+        {"every free page a trunk of pages beyond the file",
+         [&] {
+             const Texts rows = testing_support::Numbered(20);
+             testing_support::RawStore(folder.Path()).Create(rows);
+             Sql("CREATE TABLE spare (x); INSERT INTO spare VALUES (zeroblob(2600000)); DROP TABLE spare");
+             return rows;
+         },
+         EveryFreePageATrunkOfPagesBeyondTheFile, true},
+    };
+    for (const auto& [damage, make, change, rowsKept] : cases) {
+        for (const bool counted : {false, true}) {
+            Clear();
+            const Texts rows = make();
+            const std::string whole = *files::ReadIfThere(Store());
+            EXPECT_NEAR(static_cast<double>(whole.size()), 2.6e6, 0.2e6) << damage;
+            const testing_support::BoundedRun undamaged = StartAlone(std::nullopt);
+            ASSERT_TRUE(undamaged.finished) << undamaged.said;
+            std::ofstream(Store(), std::ios::binary | std::ios::trunc) << whole;
+            StoreBytes store(Store());
+            change(store);
+            // A count of pages in the header counts while the change counter matches the one that it was written with.
+            if (counted) store.Set(28, 4, UINT32_MAX);
+            const std::string bytes = store.bytes, name = counted ? fmt::format("{}, counted", damage) : damage;
+            ExpectStarts({{name.c_str(),
+                           [&] {
+                               std::ofstream(Store(), std::ios::binary) << bytes;
+                               return Expected{.original = Values(rows), .othersKept = rowsKept, .fault = ""};
+                           }}},
+                         true, undamaged.grew);
+        }
+    }
     if (!testing_support::CanBoundMemory()) GTEST_SKIP() << "The memory was not bounded, only the time";
 }
 

@@ -23,16 +23,16 @@ protected:
     void Sql(const std::string& sql) const { testing_support::RawStore(folder.Path()).Run(sql); }
 };
 
-// A file of no bytes is a store not written yet.
+// A file of no bytes is a store not written yet, and so is one with no table: the start's setting is saved in it.
 TEST_F(StoreFaultsTest, AnEmptyFileStarts) {
     std::ofstream(Store(), std::ios::binary);
-    EXPECT_NO_THROW(Start());
+    ExpectStart({});
 }
 
 TEST_F(StoreFaultsTest, AStoreWithNoTableStarts) {
     Sql("PRAGMA user_version = 3");
     ASSERT_EQ(fs::file_size(Store()), 4096u);
-    EXPECT_NO_THROW(Start());
+    ExpectStart({});
 }
 
 // One changed link of an interior page leads to a leaf two places on: the rows of the leaf between are whole, and

@@ -19,10 +19,7 @@ namespace fs = std::filesystem;
 using sqlite::Beside;
 using testing_support::Numbered;
 using testing_support::Texts;
-
-StoredValues AsValues(const Texts& rows) {
-    return StoredValues(rows.begin(), rows.end());
-}
+using testing_support::Values;
 
 /// How the rows that a start read differ from those expected, in a line: empty when they are the same.
 std::string Differences(const StoredValues& read, const StoredValues& expected) {
@@ -91,7 +88,7 @@ TEST_F(StoreFilesTest, ThroughALinkTheStoreIsReadWithTheLogBesideTheFileThatItLe
         });
         ASSERT_TRUE(fs::exists(Beside(real, "-wal")));
         const int told = TimesLogged("failed its check");
-        EXPECT_EQ(Differences(Kept(Start()), AsValues(rows)), "");
+        EXPECT_EQ(Differences(Kept(Start()), Values(rows)), "");
         EXPECT_EQ(TimesLogged("failed its check"), told);
         EXPECT_EQ(Link(), linked ? LinkTarget() : fs::path());
     }
@@ -135,11 +132,11 @@ TEST_F(StoreFilesTest, ARepairThroughALinkTakesThePlaceOfTheFileThatItLeadsToAnd
 TEST_F(StoreFilesTest, AnEmptyStoreWhoseLogHoldsItsPagesIsReadFromItsLog) {
     // A store made and then cut to nothing, whose one commit since is all in its log.
     const Texts rows = Numbered(200);
-    testing_support::RawStore(folder.Path()).Create({}, 4096, rows);
+    testing_support::RawStore(folder.Path()).Create({}, {}, rows);
     fs::resize_file(Store(), 0);
     const std::string log = *files::ReadIfThere(Beside(Store(), "-wal"));
 
-    EXPECT_EQ(Differences(Kept(Start()), AsValues(rows)), "");
+    EXPECT_EQ(Differences(Kept(Start()), Values(rows)), "");
     EXPECT_EQ(TimesLogged("failed its check"), 1);
     EXPECT_EQ(TimesLogged("it is empty, and its pages are in its log"), 1);
     EXPECT_EQ(files::ReadIfThere(Beside(Store(), ".damaged-1")), "");
@@ -195,7 +192,7 @@ TEST_F(StoreFilesTest, ALogIsReadWhenTheJournalBesideItIsAFolder) {
     }
     fs::create_directory(Beside(Store(), "-journal"));
 
-    EXPECT_EQ(Differences(Kept(Start()), AsValues(newest)), "");
+    EXPECT_EQ(Differences(Kept(Start()), Values(newest)), "");
 }
 
 TEST_F(StoreFilesTest, AStoreThatIsNoRegularFileGoesAsideWithItsLogsOrStopsTheStartWithTheCause) {

@@ -14,7 +14,7 @@ namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
-using Texts = std::map<std::string, std::string>;
+using testing_support::Texts;
 
 /// A store's file and its write-ahead log, as bytes to change.
 struct Files {
@@ -31,20 +31,25 @@ std::string Record(std::size_t size) {
 
 class StoreFuzzCasesTest : public testing_support::StoreTest {};
 
-TEST_F(StoreFuzzCasesTest, AChangedStoreStartsAndKeepsNoValueThatItNeverHeld) {
-    const std::string record = Record(20000);
+// Each case keeps exactly the rows that its change went through no byte of, nor of what leads to them.
+TEST_F(StoreFuzzCasesTest, AChangedStoreStartsAndKeepsExactlyTheRowsThatTheChangeLeftWhole) {
+    const std::string record = Record(20000), logged = Record(9000);
     const struct {
         const char* change;
         Texts inFile;
         Texts inLog;
         std::function<void(Files&)> damage;
+        Texts survivors;
     } cases[] = {
+        // A file of no bytes is a store not written yet.
         {"the store cut to nothing, without a log", {{"Level", "12"}}, {}, [](Files& files) { files.store.clear(); }},
         {"the schema's format number beyond what SQLite reads",
          {{"Level", "12"}, {"MoneyAmount", "345"}},
          {},
-         [](Files& files) { files.store[47] = 5; }},
-        // The schema's cell, the last on the first page, made to claim a value far longer than the store.
+         [](Files& files) { files.store[47] = 5; },
+         {{"Level", "12"}, {"MoneyAmount", "345"}}},
+        // The schema's cell, the last on the first page, made to claim a value far longer than the store. The log's
+        // commit changed only the table's leaf, so the first page is the file's, and its schema leads to every row.
         {"a schema's cell that claims more bytes than the store has",
          {{"Level", "12"}},
          {{"MoneyAmount", "345"}},
@@ -53,25 +58,29 @@ TEST_F(StoreFuzzCasesTest, AChangedStoreStartsAndKeepsNoValueThatItNeverHeld) {
                  static_cast<unsigned char>(files.store[108]) << 8 | static_cast<unsigned char>(files.store[109]);
              // A payload of 1.5 MB, and a record header whose type of the first field is a text of 400 kB.
              files.store.replace(cell, 9, "\xde\xbc\x08\xff\x1d\x1e\xb1\x81\x0f");
-         }},
-        // The log holds the first page, which SQLite reads from it rather than from the file.
+         },
+         {}},
+        // The log holds the first page, which SQLite reads rather than the file's: nothing that is read was changed.
         {"the store's first bytes, under a log that holds its first page",
          {{"Level", "12"}},
          {{"previous_game", record}},
-         [](Files& files) { files.store[0] = 'X'; }},
-        // Its last overflow page is then missing, and SQLite reads one of zeros in its place.
+         [](Files& files) { files.store[0] = 'X'; },
+         {{"Level", "12"}, {"previous_game", record}}},
+        // Its last overflow page is then missing, and SQLite reads one of zeros in its place. The log holds the first
+        // page, the leaf and the other long value's chain.
         {"the store's first bytes and the last page of a long value in the file",
          {{"Level", "12"}, {"previous_game", record}},
-         {{"MoneyAmount", Record(9000)}},
+         {{"MoneyAmount", logged}},
          [](Files& files) {
              files.store[0] = 'X';
              files.store.resize(files.store.size() - 4096);
-         }},
+         },
+         {{"Level", "12"}, {"MoneyAmount", logged}}},
     };
-    for (const auto& [change, inFile, inLog, damage] : cases) {
+    for (const auto& [change, inFile, inLog, damage, survivors] : cases) {
         SCOPED_TRACE(change);
-        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
-        testing_support::RawStore(folder.Path()).Create(inFile, 4096, inLog);
+        Clear();
+        testing_support::RawStore(folder.Path()).Create(inFile, {}, inLog);
         const fs::path log = Store().string() + "-wal";
         Files files{*files::ReadIfThere(Store()), files::ReadIfThere(log).value_or("")};
         ASSERT_EQ(files.log.empty(), inLog.empty());
@@ -82,13 +91,7 @@ TEST_F(StoreFuzzCasesTest, AChangedStoreStartsAndKeepsNoValueThatItNeverHeld) {
         std::optional<StoredValues> kept;
         EXPECT_NO_THROW(kept = Kept(Start()));
         if (!kept) continue;
-        Texts written = inFile;
-        written.insert(inLog.begin(), inLog.end());
-        for (const auto& [key, value] : *kept) {
-            ASSERT_TRUE(written.contains(key)) << key;
-            // Not printed: a record runs to kilobytes.
-            EXPECT_TRUE(value == StoredValue(written.at(key))) << key << " holds another value";
-        }
+        testing_support::ExpectKept(*kept, {.original = testing_support::Values(survivors)});
     }
 }
 

@@ -9,7 +9,10 @@ using namespace engine;
 
 CheckedTest::CheckedTest() : _expectedExceptions(ExceptionCount()) {
     log::SetThreshold(log::Level::Warning);
-    log::SetObserver([this](log::Level, std::string_view line) { _log.emplace_back(line); });
+    log::SetObserver([this](log::Level level, std::string_view line) {
+        _errors += level == log::Level::Error;
+        _log.emplace_back(line);
+    });
 }
 
 CheckedTest::~CheckedTest() {

@@ -21,9 +21,12 @@ protected:
     void ExpectExceptions(int count) { _expectedExceptions += count; }
     /// How many lines of the log contain the text.
     int TimesLogged(std::string_view text) const;
+    /// How many lines the log has said as errors.
+    int ErrorsLogged() const { return _errors; }
 
 private:
     int _expectedExceptions;
+    int _errors = 0;
     std::vector<std::string> _log;
 };
 

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <new>
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -54,6 +56,23 @@ void WatchRefusals() {
         throw std::runtime_error("SQLite's allocator cannot be watched");
 }
 
+/// Takes, without touching it, what the heap holds free, so that all that the work takes grows the address space:
+/// what the parent freed before the fork would otherwise hide it. A block that the heap has to grow for is given back.
+void TakeTheFreeHeap() {
+    for (std::size_t size = std::size_t{1} << 30; size >= 64; size /= 2) {
+        for (;;) {
+            const struct mallinfo2 was = mallinfo2();
+            void* block = std::malloc(size);
+            if (!block) break;
+            const struct mallinfo2 is = mallinfo2();
+            if (is.arena > was.arena || is.hblkhd > was.hblkhd) {
+                std::free(block);
+                break;
+            }
+        }
+    }
+}
+
 /// A size from /proc/self/status, in bytes.
 std::size_t StatusBytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
@@ -63,14 +82,18 @@ std::size_t StatusBytes(const std::string& field) {
     return 0;
 }
 
-/// In the child: the work, and then what it said, after how far the address space grew.
+/// In the child: the work, and then what it said, after how far its resident memory grew.
 [[noreturn]] void RunChild(const std::function<std::string()>& work, std::optional<std::size_t> budget, int output) {
     int status = 0;
     std::string said;
-    std::size_t before = 0;
+    std::size_t before = 0, resident = 0;
     try {
         WatchRefusals();
+        if (CanBoundMemory()) TakeTheFreeHeap();
+        // Taking the heap raised the peak of the address space, which cannot be set back; the resident one can.
+        std::ofstream("/proc/self/clear_refs") << "5";
         before = StatusBytes("VmSize");
+        resident = StatusBytes("VmRSS");
         if (budget && CanBoundMemory()) {
             const rlimit limit{.rlim_cur = before + *budget, .rlim_max = before + *budget};
             setrlimit(RLIMIT_AS, &limit);
@@ -83,11 +106,18 @@ std::size_t StatusBytes(const std::string& field) {
         status = Threw;
         said = "it threw";
     }
-    if (refused) {
+    const std::size_t grew = StatusBytes("VmHWM") - resident;
+    // Where the heap cannot grow, the allocator goes on in the heaps of other threads, whose room was taken from the
+    // address space up front: only the memory that the work used tells.
+    if (budget && CanBoundMemory() && grew > *budget) {
+        status = RanOut;
+        said =
+            fmt::format("it took {:.1f} MiB, beyond its budget of {:.1f} MiB", grew / 1048576.0, *budget / 1048576.0) +
+            (said.empty() ? "" : ", and " + said);
+    } else if (refused) {
         status = RanOut;
         said = "it ran out of memory" + (said.empty() ? "" : ", and " + said);
     }
-    const std::size_t grew = StatusBytes("VmPeak") - before;
     if (write(output, &grew, sizeof grew) != sizeof grew) status = Threw;
     for (std::size_t at = 0; at < said.size();) {
         const ssize_t written = write(output, said.data() + at, said.size() - at);
@@ -150,11 +180,11 @@ BoundedRun RunBounded(const std::function<std::string()>& work, std::optional<st
     return run;
 }
 
-std::size_t StartBudget(std::size_t storeBytes) {
-    // A start on a sound store of 1.2 to 1.4 MB, of pages of 4 or 64 KiB, grows the address space by 4.5 MiB at
-    // most: this leaves more than three times that.
-    constexpr std::size_t Slack = 16u << 20;
-    return 4 * storeBytes + Slack;
+std::size_t StartBudget(std::size_t storeBytes, std::optional<std::size_t> undamaged) {
+    // Where it was not measured, a start on a sound store of 1.2 to 1.4 MB, of pages of 4 or 64 KiB, which grows the
+    // address space by 4.5 MiB at most, stands for it.
+    constexpr std::size_t Slack = 8u << 20, SoundStart = 8u << 20;
+    return 4 * storeBytes + undamaged.value_or(SoundStart) + Slack;
 }
 
 double StartSeconds() {

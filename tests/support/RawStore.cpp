@@ -78,16 +78,19 @@ std::string RawStore::Row(const std::string& key) const {
     return Query(_file, "SELECT typeof(value) || ' ' || value FROM settings WHERE key = ?", key);
 }
 
-void RawStore::Create(const std::map<std::string, std::string>& rows, int pageSize,
+void RawStore::Create(const std::map<std::string, std::string>& rows, const StoreLayout& layout,
                       const std::map<std::string, std::string>& inLog) const {
     std::filesystem::remove(_file);
     {
         const Connection database = Open(_file);
-        testing_support::Run(
-            *database,
-            "PRAGMA page_size = " + std::to_string(pageSize) +
-                "; PRAGMA locking_mode = EXCLUSIVE;"
-                "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        int reserved = layout.reservedBytes, chunk = layout.chunkSize;
+        if (reserved > 0) sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_RESERVE_BYTES, &reserved);
+        if (chunk > 0) sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
+        if (layout.legacyFormat) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_LEGACY_FILE_FORMAT, 1, nullptr);
+        testing_support::Run(*database, "PRAGMA page_size = " + std::to_string(layout.pageSize) + ";" + layout.pragmas +
+                                            "; PRAGMA locking_mode = EXCLUSIVE;"
+                                            "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, "
+                                            "value) WITHOUT ROWID");
         Write(*database, rows);
         testing_support::Run(*database, "PRAGMA wal_checkpoint(TRUNCATE)");
     }

@@ -67,12 +67,16 @@ void StoreBytes::Set(std::size_t at, std::size_t size, std::uint64_t value) {
     for (std::size_t n = size; n-- > 0; value >>= 8) bytes.at(at + n) = static_cast<char>(value & 0xff);
 }
 
-std::vector<std::size_t> StoreBytes::CellsOf(Page page) const {
+std::size_t StoreBytes::PointersOf(Page page) const {
     const std::size_t header = HeaderOf(page);
     const auto type = static_cast<unsigned char>(bytes.at(header));
-    const std::size_t pointers = header + (type == IndexInterior || type == TableInterior ? 12 : 8);
+    return header + (type == IndexInterior || type == TableInterior ? 12 : 8);
+}
+
+std::vector<std::size_t> StoreBytes::CellsOf(Page page) const {
     std::vector<std::size_t> cells;
-    for (std::size_t n = 0; n < Get(header + 3, 2); ++n) cells.push_back(Offset(page) + Get(pointers + 2 * n, 2));
+    for (std::size_t n = 0; n < Get(HeaderOf(page) + 3, 2); ++n)
+        cells.push_back(Offset(page) + Get(PointersOf(page) + 2 * n, 2));
     return cells;
 }
 
@@ -92,7 +96,7 @@ StoreBytes::Page StoreBytes::Root() const {
         field += sizes[0];
         const std::string name = bytes.substr(field, sizes[1]);
         field += sizes[1] + sizes[2];
-        if (type == "table" && name == "settings") return static_cast<Page>(Get(field, sizes[3]));
+        if (type == Encoded("table") && name == Encoded("settings")) return static_cast<Page>(Get(field, sizes[3]));
     }
     ADD_FAILURE() << "the store holds no table of settings";
     return 0;
@@ -110,8 +114,9 @@ std::size_t StoreBytes::LocalSize(std::uint64_t payload) const {
     return spread <= most ? spread : least;
 }
 
-StoreBytes::Cell StoreBytes::CellAt(Page page, std::size_t at) const {
-    Cell cell{.page = page, .at = at};
+StoreBytes::Cell StoreBytes::CellAt(Page page, std::size_t pointer) const {
+    std::size_t at = Offset(page) + Get(pointer, 2);
+    Cell cell{.page = page, .at = at, .pointer = pointer};
     if (bytes.at(HeaderOf(page)) == IndexInterior) at += 4;
     cell.payload = ReadVarint(bytes, at);
     cell.local = LocalSize(cell.payload);
@@ -134,13 +139,16 @@ StoreBytes::Cell StoreBytes::CellAt(Page page, std::size_t at) const {
 
 void StoreBytes::Walk(Page page, int depth, std::vector<Cell>& rows, std::vector<Page>& leaves) const {
     if (depth > DeepestTree || page == 0 || page > PageCount()) return;
-    const auto type = static_cast<unsigned char>(bytes.at(HeaderOf(page)));
+    const std::size_t header = HeaderOf(page);
+    const auto type = static_cast<unsigned char>(bytes.at(header));
     if (type == IndexLeaf) leaves.push_back(page);
-    for (const std::size_t at : CellsOf(page)) {
-        if (type == IndexInterior) Walk(static_cast<Page>(Get(at, 4)), depth + 1, rows, leaves);
-        rows.push_back(CellAt(page, at));
+    for (std::size_t n = 0; n < Get(header + 3, 2); ++n) {
+        const std::size_t pointer = PointersOf(page) + 2 * n;
+        if (type == IndexInterior)
+            Walk(static_cast<Page>(Get(Offset(page) + Get(pointer, 2), 4)), depth + 1, rows, leaves);
+        rows.push_back(CellAt(page, pointer));
     }
-    if (type == IndexInterior) Walk(static_cast<Page>(Get(HeaderOf(page) + 8, 4)), depth + 1, rows, leaves);
+    if (type == IndexInterior) Walk(static_cast<Page>(Get(header + 8, 4)), depth + 1, rows, leaves);
 }
 
 std::vector<StoreBytes::Cell> StoreBytes::Rows() const {
@@ -171,6 +179,32 @@ std::size_t StoreBytes::Find(const std::string& text) const {
     return at;
 }
 
+std::string StoreBytes::Encoded(const std::string& utf8) const {
+    constexpr std::uint64_t Utf16le = 2, Utf16be = 3;
+    const std::uint64_t encoding = Get(56, 4);
+    if (encoding != Utf16le && encoding != Utf16be) return utf8;
+    std::string encoded;
+    const auto unit = [&](std::uint32_t value) {
+        const char high = static_cast<char>(value >> 8), low = static_cast<char>(value & 0xff);
+        encoded += encoding == Utf16le ? std::string{low, high} : std::string{high, low};
+    };
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        std::uint32_t point = length == 1 ? lead : lead & (0x3fu >> (length - 1));
+        for (int n = 1; n < length; ++n) point = point << 6 | (static_cast<unsigned char>(utf8.at(at + n)) & 0x3fu);
+        at += static_cast<std::size_t>(length);
+        // Beyond the first 65,536 code points, two units: the upper and lower ten bits of what lies beyond.
+        if (point < 0x10000) {
+            unit(point);
+        } else {
+            unit(0xd800 | (point - 0x10000) >> 10);
+            unit(0xdc00 | ((point - 0x10000) & 0x3ff));
+        }
+    }
+    return encoded;
+}
+
 std::string StoreBytes::IndexLeafCell(const std::string& key, std::uint64_t payload, Page overflow) const {
     // The header's size depends on the value's, which is what the header and the key leave.
     std::string header;
@@ -188,19 +222,21 @@ std::string StoreBytes::IndexLeafCell(const std::string& key, std::uint64_t payl
     return cell;
 }
 
-void StoreBytes::WriteIndexLeaf(Page page, const std::vector<std::string>& cells) {
+void StoreBytes::WriteIndexPage(Page page, const std::vector<std::string>& cells, std::optional<Page> rightmost) {
     const std::size_t header = HeaderOf(page), end = Offset(page) + Usable();
     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(header), bytes.begin() + static_cast<std::ptrdiff_t>(end),
               '\0');
-    bytes[header] = static_cast<char>(IndexLeaf);
+    bytes[header] = static_cast<char>(rightmost ? IndexInterior : IndexLeaf);
+    if (rightmost) Set(header + 8, 4, *rightmost);
+    const std::size_t pointers = PointersOf(page);
     Set(header + 3, 2, cells.size());
     std::size_t content = end;
     for (std::size_t n = 0; n < cells.size(); ++n) {
         content -= cells[n].size();
         bytes.replace(content, cells[n].size(), cells[n]);
-        Set(header + 8 + 2 * n, 2, content - Offset(page));
+        Set(pointers + 2 * n, 2, content - Offset(page));
     }
-    EXPECT_GE(content, header + 8 + 2 * cells.size()) << "the cells do not fit on page " << page;
+    EXPECT_GE(content, pointers + 2 * cells.size()) << "the cells do not fit on page " << page;
     Set(header + 5, 2, content - Offset(page));
 }
 

@@ -30,7 +30,7 @@ Texts HalfInTheLog(const fs::path& folder, int count) {
     const Texts rows = Numbered(count);
     Texts inFile, inLog;
     for (const auto& [key, value] : rows) (inFile.size() < rows.size() / 2 ? inFile : inLog)[key] = value;
-    RawStore(folder).Create(inFile, 4096, inLog);
+    RawStore(folder).Create(inFile, {}, inLog);
     return rows;
 }
 
@@ -58,6 +58,29 @@ std::size_t CutOfAByte(const std::string& file, const std::string& log) {
     }
     ADD_FAILURE() << "the log holds every page of the file";
     return file.size() - 1;
+}
+
+StoredValues Values(const Texts& rows) {
+    return StoredValues(rows.begin(), rows.end());
+}
+
+void ExpectKept(const StoredValues& kept, const Expected& expected) {
+    std::vector<std::string> strange, damaged, changed, lost;
+    for (const auto& [key, value] : kept) {
+        if (!expected.original.contains(key))
+            strange.push_back(key);
+        else if (expected.dropped.contains(key))
+            damaged.push_back(key);
+        else if (value != expected.original.at(key))
+            changed.push_back(key);
+    }
+    for (const auto& [key, value] : expected.original) {
+        if (expected.othersKept && !expected.dropped.contains(key) && !kept.contains(key)) lost.push_back(key);
+    }
+    EXPECT_THAT(strange, testing::IsEmpty()) << "were kept, and never stored";
+    EXPECT_THAT(damaged, testing::IsEmpty()) << "were kept, though nobody can tell them right";
+    EXPECT_THAT(changed, testing::IsEmpty()) << "were kept with other values";
+    EXPECT_THAT(lost, testing::IsEmpty()) << "were lost";
 }
 
 void KillAfter(const std::function<void()>& stop) {
@@ -99,8 +122,29 @@ StoredValues StoreTest::Kept(StoredValues stored) {
     return stored;
 }
 
-void StoreTest::Cut(const std::string& bytes, std::size_t size) const {
+void StoreTest::ExpectStart(const Expected& expected) const {
+    const int errors = ErrorsLogged(), told = TimesLogged("failed its check");
+    StoredValues kept = Start();
+    const auto played = kept.find("played");
+    EXPECT_TRUE(played != kept.end() && played->second == StoredValue("yes")) << "the start's setting was not saved";
+    ExpectKept(Kept(kept), expected);
+    const fs::path aside = Store().string() + ".damaged-1";
+    if (!expected.fault) {
+        EXPECT_EQ(ErrorsLogged(), errors) << "a sound store was taken for damage";
+        EXPECT_FALSE(fs::exists(aside));
+        return;
+    }
+    EXPECT_EQ(TimesLogged("failed its check"), told + 1);
+    EXPECT_EQ(TimesLogged("failed its check (" + *expected.fault), told + 1);
+    EXPECT_TRUE(fs::exists(aside));
+}
+
+void StoreTest::Clear() const {
     for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+}
+
+void StoreTest::Cut(const std::string& bytes, std::size_t size) const {
+    Clear();
     std::ofstream(Store(), std::ios::binary) << bytes.substr(0, size);
 }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/storage/Storage.h"
@@ -30,6 +32,21 @@ Texts AFewInTheLog(const std::filesystem::path& folder, int count);
 /// loses nothing.
 std::size_t CutOfAByte(const std::string& file, const std::string& log);
 
+engine::StoredValues Values(const Texts& rows);
+
+/// What a start must make of a store.
+struct Expected {
+    engine::StoredValues original;  ///< The rows that may be kept, each only with its own value.
+    std::set<std::string> dropped;  ///< Rows of `original` that must not be kept.
+    bool othersKept = true;         ///< Whether every other row of `original` must be kept.
+    /// What the one line for a damaged store says; nothing for a sound store, which nothing may put aside.
+    std::optional<std::string> fault;
+};
+
+/// Every row kept is one that was stored, that the damage left whole, and with its own value, and with `othersKept`
+/// every row that the damage left whole is kept.
+void ExpectKept(const engine::StoredValues& kept, const Expected& expected);
+
 /// Runs `stop` in a process of its own, which is then killed, as a player's machine may stop a game at any moment.
 void KillAfter(const std::function<void()>& stop);
 /// Has SQLite's `write`-th write in this process kill it before it is made, as a kill in the middle of a commit or a
@@ -45,6 +62,11 @@ protected:
     engine::StoredValues Start() const;
     /// The rows as the game reads them, less the one that the start wrote.
     static engine::StoredValues Kept(engine::StoredValues stored);
+    /// Starts the game on the folder, as `Start` does, and checks the rows that the next start reads, that the
+    /// setting that the start changed was saved, and that a damaged store, and only that, was put aside with one line
+    /// that says why.
+    void ExpectStart(const Expected& expected) const;
+    void Clear() const;
     /// Empties the folder, and leaves in it a store of the first `size` bytes.
     void Cut(const std::string& bytes, std::size_t size) const;
 

@@ -235,12 +235,12 @@ std::size_t StoreImage::UsableSize() const {
 
 std::optional<std::string> StoreImage::HeaderFault() const {
     if (_pageSize == 0) return std::nullopt;
-    // SQLite writes schema formats 1 to 4, and encodings 1 to 3. Whether the texts are in the encoding that the
-    // header gives is for the schema to bear out: read in another, its statements are no SQL, and its names not the
-    // game's.
+    // SQLite writes schema formats 1 to 4, and encodings 1 to 3, or 0 until the first table fixes one. Whether the
+    // texts are in the encoding that the header gives is for the schema to bear out: read in another, its statements
+    // are no SQL, and its names not the game's.
     if (const std::uint32_t format = BigEndian(_header, 44); format > 4)
         return fmt::format("its header gives a schema format of {}, which SQLite never writes", format);
-    if (const std::uint32_t encoding = Encoding(); encoding < 1 || encoding > 3)
+    if (const std::uint32_t encoding = Encoding(); encoding > 3)
         return fmt::format("its header gives a text encoding of {}, which SQLite never writes", encoding);
     return std::nullopt;
 }

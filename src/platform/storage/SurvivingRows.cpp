@@ -89,8 +89,10 @@ void AppendUtf8(std::string& text, std::uint32_t code) {
         text += static_cast<char>(code);
         return;
     }
+    // The first byte says how many follow it, each with six more bits.
+    constexpr unsigned char Leads[] = {0, 0xc0, 0xe0, 0xf0};
     const int more = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-    text += static_cast<char>((0xf00u >> more) | (code >> (6 * more)));
+    text += static_cast<char>(Leads[more] | (code >> (6 * more)));
     for (int n = more - 1; n >= 0; --n) text += static_cast<char>(0x80 | ((code >> (6 * n)) & 0x3f));
 }
 
