@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 
 #include <sqlite3.h>
@@ -163,25 +164,42 @@ TEST_F(DamagedStoreTest, AKillAtAnyStepOfTheRepairLeavesTheDamagedStoreOrTheRepa
             const std::function<void()> all[] = {[&] { repair.WriteCopy(repaired); }, [&] { repair.KeepOriginal(); },
                                                  [&] { repair.DropLogs(); }, [&] { repair.TakePlace(); }};
             for (int step = 0; step < count; ++step) all[step]();
+            raise(SIGKILL);
         };
     };
-    // A kill while SQLite commits the repaired copy, at each of its writes.
-    const auto killAtWrite = [](int write) {
-        return [write] {
+    // A kill while SQLite commits the repaired copy, at each of its writes, which a repair that is not killed counts.
+    const auto repair = [] { SqliteStorage(fs::path(".")).Load(); };
+    const auto killAtWrite = [&](int write) {
+        return [&, write] {
             testing_support::KillAtWrite(write);
-            SqliteStorage(fs::path(".")).Load();
+            repair();
         };
     };
-    std::vector<std::pair<std::string, std::function<void()>>> kills;
-    for (int count = 0; count <= 4; ++count) kills.emplace_back(fmt::format("after {} steps", count), steps(count));
-    for (int write = 1; write <= 6; ++write) kills.emplace_back(fmt::format("at write {}", write), killAtWrite(write));
-    for (const auto& [when, kill] : kills) {
-        SCOPED_TRACE(when);
-        damage();
+    const auto inTheFolder = [&](const std::function<void()>& work) {
         const fs::path was = fs::current_path();
         fs::current_path(folder.Path());
-        testing_support::KillAfter(kill);
+        work();
         fs::current_path(was);
+    };
+    damage();
+    int writes = 0;
+    inTheFolder([&] { writes = testing_support::WritesIn(repair); });
+    ASSERT_GT(writes, 6);
+    struct Kill {
+        std::string when;
+        std::function<void()> work;
+        const char* ending = testing_support::Killed;
+    };
+    std::vector<Kill> kills;
+    for (int count = 0; count <= 4; ++count) kills.push_back({fmt::format("after {} steps", count), steps(count)});
+    for (int write = 1; write <= writes; ++write)
+        kills.push_back({fmt::format("at write {} of {}", write, writes), killAtWrite(write)});
+    // The count is the whole repair's.
+    kills.push_back({"at the write after the last", killAtWrite(writes + 1), testing_support::NoKill});
+    for (const auto& [when, work, ending] : kills) {
+        SCOPED_TRACE(when);
+        damage();
+        inTheFolder([&] { EXPECT_EQ(testing_support::RunToKill(work), ending); });
         EXPECT_EQ(Kept(Start()), repaired);
         const std::string kept = *files::ReadIfThere(folder.Path() / "settings.db.damaged-1");
         EXPECT_EQ(kept, file.substr(0, file.size() - 1));

@@ -150,7 +150,9 @@ TEST_F(StorageTest, AProcessKilledWhileCommittingLeavesWholeSteps) {
         close(started[0]);
         usleep(attempt * 400);
         kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game had stopped by itself";
 
         const StoredValues stored = Stored();
         ASSERT_GT(std::get<int>(stored.at("purchases")), attempt);

@@ -83,12 +83,14 @@ TEST_F(StoreFilesTest, ThroughALinkTheStoreIsReadWithTheLogBesideTheFileThatItLe
         const Texts rows = testing_support::HalfInTheLog(folder.Path(), 300);
         const fs::path real = linked ? BehindALink() : Store();
         // Killed while the quit wrote its log into the store, after the first page: the log still holds every commit.
-        testing_support::KillAfter([&] {
-            testing_support::KillAtWrite(2);
-            sqlite3* database = nullptr;
-            sqlite3_open(Store().c_str(), &database);
-            sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA wal_checkpoint", nullptr, nullptr, nullptr);
-        });
+        EXPECT_EQ(testing_support::RunToKill([&] {
+                      testing_support::KillAtWrite(2);
+                      sqlite3* database = nullptr;
+                      sqlite3_open(Store().c_str(), &database);
+                      sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA wal_checkpoint", nullptr, nullptr,
+                                   nullptr);
+                  }),
+                  testing_support::Killed);
         ASSERT_TRUE(fs::exists(Beside(real, "-wal")));
         const int told = TimesLogged("failed its check");
         EXPECT_EQ(Differences(Kept(Start()), AsValues(rows)), "");
