@@ -316,7 +316,7 @@ TEST_F(DamagedStoreTest, ADamagedStoreInAFolderThatCannotBeWrittenStaysUntilARep
     Cut(whole, whole.size() - 1);
     fs::permissions(folder.Path(), fs::perms(0555));
     {
-        testing_support::AsAnotherUser user;
+        AS_ANOTHER_USER(user);
         SqliteStorage storage(folder.Path());
         World world({.platform = {.storage = &storage}});
         EXPECT_EQ(settings::GetString("setting 00000"), rows.at("setting 00000"));

@@ -158,7 +158,7 @@ TEST_F(StoreFilesTest, AStoreThatCanBeReadButNotWrittenPlaysWithEitherJournalAnd
         fs::permissions(folder.Path(), fs::perms(0555));
         const int failed = TimesLogged("Could not save"), works = TimesLogged("Saving works again");
         {
-            testing_support::AsAnotherUser user;
+            AS_ANOTHER_USER(user);
             SqliteStorage storage(folder.Path());
             World world({.platform = {.storage = &storage}});
             EXPECT_EQ(settings::GetInt("Level"), 12);
@@ -228,7 +228,7 @@ TEST_F(StoreFilesTest, AStoreThatIsNoRegularFileGoesAsideWithItsLogsOrStopsTheSt
     make(true);
     fs::permissions(folder.Path(), fs::perms(0555));
     {
-        testing_support::AsAnotherUser user;
+        AS_ANOTHER_USER(user);
         SqliteStorage storage(folder.Path());
         World world({.platform = {.storage = &storage}});
         EXPECT_THAT([] { settings::Open(); },
