@@ -133,6 +133,32 @@ TEST_F(StoreFilesTest, ARepairThroughALinkTakesThePlaceOfTheFileThatItLeadsToAnd
     }
 }
 
+// A folder that can be written but not read cannot be opened, and so not synced.
+TEST_F(StoreFilesTest, ARepairIsMadeOnlyOnceTheFolderThatHoldsTheStoreIsSynced) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "behind a link" : "in the save folder");
+        Clear();
+        testing_support::RawStore(folder.Path()).Create(Numbered(150));
+        fs::resize_file(Store(), fs::file_size(Store()) - 1);
+        const fs::path real = linked ? BehindALink() : Store();
+        const std::optional<std::string> damaged = files::ReadIfThere(real);
+        fs::permissions(real.parent_path(), fs::perms(0333));
+        const std::string cause = fmt::format("cannot open the folder of {} to sync it", real.string());
+        const int told = TimesLogged(cause);
+        {
+            AS_ANOTHER_USER(user);
+            EXPECT_GT(SqliteStorage(folder.Path()).Load().size(), 140u);
+        }
+        fs::permissions(real.parent_path(), fs::perms(0755));
+        EXPECT_EQ(TimesLogged("cannot be replaced (" + cause + ": Permission denied)"), told + 1);
+        EXPECT_EQ(files::ReadIfThere(real), damaged);
+        for (const char* left : {".repairing", ".repaired", ".damaged-1"}) EXPECT_FALSE(fs::exists(Beside(real, left)));
+
+        EXPECT_EQ(Kept(Start()).size(), 150u - 1);
+        EXPECT_TRUE(fs::exists(Beside(real, ".damaged-1")));
+    }
+}
+
 TEST_F(StoreFilesTest, AnEmptyStoreWhoseLogHoldsItsPagesIsReadFromItsLog) {
     // A store made and then cut to nothing, whose one commit since is all in its log.
     const Texts rows = Numbered(200);

@@ -235,23 +235,27 @@ SqliteStorage::~SqliteStorage() {
 /// Through a symbolic link the store may lie in another folder, which another copy may be using as its own.
 void SqliteStorage::LockFolder() {
     if (_lock >= 0) return;
-    std::error_code ignored;
     files::MakeFolders(_folder);
     _lock = Lock(_folder);
     _store = Resolved(_file);
-    const fs::path holder = _store.parent_path();
-    if (_lock < 0 || fs::equivalent(holder, _folder, ignored)) return;
+    if (_storeLock >= 0 || IsBeside()) return;
     try {
-        _storeLock = Lock(holder);
+        _storeLock = Lock(_store.parent_path());
     } catch (const std::runtime_error&) {
-        close(std::exchange(_lock, -1));
+        if (_lock >= 0) close(std::exchange(_lock, -1));
         throw;
     }
 }
 
-/// Where renames beside the store are made durable.
+/// Whether the store lies in the save folder itself.
+bool SqliteStorage::IsBeside() const {
+    std::error_code ignored;
+    return fs::equivalent(_store.parent_path(), _folder, ignored);
+}
+
+/// Where renames beside the store are made durable: the folder that holds it, or -1 when it could not be opened.
 int SqliteStorage::StoreFolderLock() const {
-    return _storeLock >= 0 ? _storeLock : _lock;
+    return IsBeside() ? _lock : _storeLock;
 }
 
 sqlite3& SqliteStorage::Writable() {
