@@ -315,6 +315,7 @@ TEST_F(DamagedStoreTest, ADamagedStoreInAFolderThatCannotBeWrittenStaysUntilARep
     const std::string whole = *files::ReadIfThere(Store());
     Cut(whole, whole.size() - 1);
     fs::permissions(folder.Path(), fs::perms(0555));
+    std::string changed;
     {
         AS_ANOTHER_USER(user);
         SqliteStorage storage(folder.Path());
@@ -327,6 +328,14 @@ TEST_F(DamagedStoreTest, ADamagedStoreInAFolderThatCannotBeWrittenStaysUntilARep
         EXPECT_EQ(*files::ReadIfThere(Store()), whole.substr(0, whole.size() - 1));
 
         user.Return();
+        // The game holds all that the damaged pages gave: a save reads them no more, so a row that another program
+        // wrote into them since does not come back.
+        const playtest::TemporaryFolder other;
+        Texts planted = rows;
+        planted["planted"] = "by another program";
+        testing_support::RawStore(other.Path()).Create(planted);
+        changed = *files::ReadIfThere(other.Path() / "settings.db");
+        std::ofstream(Store(), std::ios::binary) << changed.substr(0, changed.size() - 1);
         fs::permissions(folder.Path(), fs::perms(0755));
         for (int step = 0; step < 300; ++step) world.Step();
         EXPECT_EQ(TimesLogged("Saving works again"), 1);
@@ -334,7 +343,8 @@ TEST_F(DamagedStoreTest, ADamagedStoreInAFolderThatCannotBeWrittenStaysUntilARep
     const StoredValues stored = SqliteStorage(folder.Path()).Load();
     EXPECT_EQ(stored.at("played"), StoredValue("yes"));
     EXPECT_EQ(stored.size(), rows.size());
-    EXPECT_EQ(fs::file_size(folder.Path() / "settings.db.damaged-1"), whole.size() - 1);
+    EXPECT_FALSE(stored.contains("planted"));
+    EXPECT_EQ(fs::file_size(folder.Path() / "settings.db.damaged-1"), changed.size() - 1);
     EXPECT_EQ(TimesLogged("failed its check"), 1);
 }
 

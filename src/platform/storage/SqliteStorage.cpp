@@ -384,12 +384,10 @@ StoredValues SqliteStorage::Salvage(Damage damage) {
     return kept;
 }
 
-/// A damaged store's place goes to a repaired one that holds what survived in it, what this game holds on top, and the
+/// A damaged store's place goes to a repaired one that holds what this game holds, which is all that it gave, and the
 /// changes. Throws when it cannot, and the next commit tries again.
 void SqliteStorage::CommitRepaired(const StoredChanges& changes) {
-    StoreImage image(_store, ReadableLog());
-    StoredValues values = Survivors(image);
-    for (const auto& [key, value] : _values) values.insert_or_assign(key, value);
+    StoredValues values = _values;
     Apply(values, changes);
     const fs::path aside = Repair(values);
     if (_damagedInPlay) {
@@ -456,6 +454,11 @@ void SqliteStorage::Commit(const StoredChanges& changes) {
             throw;
         }
         CloseAsItIs();
+        // The pages changed under the game, which holds its own settings on top of what survived in them.
+        StoreImage image(_store, ReadableLog());
+        StoredValues values = Survivors(image);
+        for (auto& [key, value] : _values) values.insert_or_assign(key, std::move(value));
+        _values = std::move(values);
         _damage = error.what();
         _damagedInPlay = true;
         CommitRepaired(changes);
