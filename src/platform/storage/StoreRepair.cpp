@@ -151,9 +151,11 @@ void StoreRepair::RemoveUnfinished() const {
 void StoreRepair::MakeDurable() const {
     const fs::path folder = _file.has_parent_path() ? _file.parent_path() : fs::path(".");
     const int synced = _folderLock >= 0 ? _folderLock : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (synced < 0)
+    if (synced < 0) {
+        const int fault = errno;
         throw std::runtime_error(
-            fmt::format("cannot open the folder of {} to sync it: {}", _file.string(), std::strerror(errno)));
+            fmt::format("cannot open the folder of {} to sync it: {}", _file.string(), std::strerror(fault)));
+    }
     const int fault = fsync(synced) == 0 ? 0 : errno;
     if (synced != _folderLock) close(synced);
     if (fault == 0 || fault == EINVAL) return;
