@@ -71,7 +71,7 @@ TEST_F(FilesTest, AFileThatCannotBeLookedAtIsRefusedWithTheCause) {
         {At("closed") / "file", "Permission denied"},
         {fs::path(folder.Path() / std::string(300, 'x')), "File name too long"},
     };
-    testing_support::AsAnotherUser user;
+    AS_ANOTHER_USER(user);
     for (const auto& [path, cause] : cases) {
         EXPECT_THAT([&] { files::ReadIfThere(path); },
                     testing::ThrowsMessage<files::FileError>(testing::StrEq(path.string() + ": " + cause)));

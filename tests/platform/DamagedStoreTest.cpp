@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 
 #include <sqlite3.h>
@@ -165,25 +166,42 @@ TEST_F(DamagedStoreTest, AKillAtAnyStepOfTheRepairLeavesTheDamagedStoreOrTheRepa
             const std::function<void()> all[] = {[&] { repair.WriteCopy(repaired); }, [&] { repair.KeepOriginal(); },
                                                  [&] { repair.DropLogs(); }, [&] { repair.TakePlace(); }};
             for (int step = 0; step < count; ++step) all[step]();
+            raise(SIGKILL);
         };
     };
-    // A kill while SQLite commits the repaired copy, at each of its writes.
-    const auto killAtWrite = [](int write) {
-        return [write] {
+    // A kill while SQLite commits the repaired copy, at each of its writes, which a repair that is not killed counts.
+    const auto repair = [] { SqliteStorage(fs::path(".")).Load(); };
+    const auto killAtWrite = [&](int write) {
+        return [&, write] {
             testing_support::KillAtWrite(write);
-            SqliteStorage(fs::path(".")).Load();
+            repair();
         };
     };
-    std::vector<std::pair<std::string, std::function<void()>>> kills;
-    for (int count = 0; count <= 4; ++count) kills.emplace_back(fmt::format("after {} steps", count), steps(count));
-    for (int write = 1; write <= 6; ++write) kills.emplace_back(fmt::format("at write {}", write), killAtWrite(write));
-    for (const auto& [when, kill] : kills) {
-        SCOPED_TRACE(when);
-        damage();
+    const auto inTheFolder = [&](const std::function<void()>& work) {
         const fs::path was = fs::current_path();
         fs::current_path(folder.Path());
-        testing_support::KillAfter(kill);
+        work();
         fs::current_path(was);
+    };
+    damage();
+    int writes = 0;
+    inTheFolder([&] { writes = testing_support::WritesIn(repair); });
+    ASSERT_GT(writes, 6);
+    struct Kill {
+        std::string when;
+        std::function<void()> work;
+        const char* ending = testing_support::Killed;
+    };
+    std::vector<Kill> kills;
+    for (int count = 0; count <= 4; ++count) kills.push_back({fmt::format("after {} steps", count), steps(count)});
+    for (int write = 1; write <= writes; ++write)
+        kills.push_back({fmt::format("at write {} of {}", write, writes), killAtWrite(write)});
+    // The count is the whole repair's.
+    kills.push_back({"at the write after the last", killAtWrite(writes + 1), testing_support::NoKill});
+    for (const auto& [when, work, ending] : kills) {
+        SCOPED_TRACE(when);
+        damage();
+        inTheFolder([&] { EXPECT_EQ(testing_support::RunToKill(work), ending); });
         EXPECT_EQ(Kept(Start()), repaired);
         const std::string kept = *files::ReadIfThere(folder.Path() / "settings.db.damaged-1");
         EXPECT_EQ(kept, file.substr(0, cut));
@@ -337,8 +355,9 @@ TEST_F(DamagedStoreTest, ADamagedStoreInAFolderThatCannotBeWrittenStaysUntilARep
     const std::string whole = *files::ReadIfThere(Store());
     Cut(whole, whole.size() - 1);
     fs::permissions(folder.Path(), fs::perms(0555));
+    std::string changed;
     {
-        testing_support::AsAnotherUser user;
+        AS_ANOTHER_USER(user);
         SqliteStorage storage(folder.Path());
         World world({.platform = {.storage = &storage}});
         EXPECT_EQ(settings::GetString("setting 00000"), rows.at("setting 00000"));
@@ -349,6 +368,14 @@ TEST_F(DamagedStoreTest, ADamagedStoreInAFolderThatCannotBeWrittenStaysUntilARep
         EXPECT_EQ(*files::ReadIfThere(Store()), whole.substr(0, whole.size() - 1));
 
         user.Return();
+        // The game holds all that the damaged pages gave: a save reads them no more, so a row that another program
+        // wrote into them since does not come back.
+        const playtest::TemporaryFolder other;
+        Texts planted = rows;
+        planted["planted"] = "by another program";
+        testing_support::RawStore(other.Path()).Create(planted);
+        changed = *files::ReadIfThere(other.Path() / "settings.db");
+        std::ofstream(Store(), std::ios::binary) << changed.substr(0, changed.size() - 1);
         fs::permissions(folder.Path(), fs::perms(0755));
         for (int step = 0; step < 300; ++step) world.Step();
         EXPECT_EQ(TimesLogged("Saving works again"), 1);
@@ -356,7 +383,8 @@ TEST_F(DamagedStoreTest, ADamagedStoreInAFolderThatCannotBeWrittenStaysUntilARep
     const StoredValues stored = SqliteStorage(folder.Path()).Load();
     EXPECT_EQ(stored.at("played"), StoredValue("yes"));
     EXPECT_EQ(stored.size(), rows.size());
-    EXPECT_EQ(fs::file_size(folder.Path() / "settings.db.damaged-1"), whole.size() - 1);
+    EXPECT_FALSE(stored.contains("planted"));
+    EXPECT_EQ(fs::file_size(folder.Path() / "settings.db.damaged-1"), changed.size() - 1);
     EXPECT_EQ(TimesLogged("failed its check"), 1);
 }
 

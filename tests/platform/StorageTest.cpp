@@ -150,7 +150,9 @@ TEST_F(StorageTest, AProcessKilledWhileCommittingLeavesWholeSteps) {
         close(started[0]);
         usleep(attempt * 400);
         kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game had stopped by itself";
 
         const StoredValues stored = Stored();
         ASSERT_GT(std::get<int>(stored.at("purchases")), attempt);
@@ -250,7 +252,7 @@ TEST_F(StorageTest, AStoreThatCannotBeOpenedStopsTheStartWithOneLineAndIsLeftAsI
         std::ofstream(store, std::ios::binary) << bytes;
         block();
         {
-            testing_support::AsAnotherUser user;
+            AS_ANOTHER_USER(user);
             SqliteStorage storage(where);
             World world({.platform = {.storage = &storage}});
             EXPECT_THAT([] { settings::Open(); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
@@ -335,7 +337,7 @@ TEST_F(StorageTest, AFolderThatCannotBeWrittenIsStillRead) {
     Run([](World&) { settings::SetInt("Level", 4); });
     fs::permissions(folder.Path() / "settings.db", fs::perms(0444));
     fs::permissions(folder.Path(), fs::perms(0555));
-    testing_support::AsAnotherUser user;
+    AS_ANOTHER_USER(user);
     Run([](World&) {
         EXPECT_EQ(settings::GetInt("Level"), 4);
         settings::SetInt("Level", 5);

@@ -90,7 +90,7 @@ TEST_F(StoreFaultsTest, AWritableStoreInAFolderThatCannotBeWrittenPlays) {
         fs::permissions(Store(), fs::perms(0666));
         fs::permissions(folder.Path(), fs::perms(0555));
         {
-            testing_support::AsAnotherUser user;
+            AS_ANOTHER_USER(user);
             SqliteStorage storage(folder.Path());
             EXPECT_NO_THROW({
                 const StoredValues values = storage.Load();

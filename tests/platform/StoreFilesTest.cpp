@@ -80,12 +80,14 @@ TEST_F(StoreFilesTest, ThroughALinkTheStoreIsReadWithTheLogBesideTheFileThatItLe
         const Texts rows = testing_support::HalfInTheLog(folder.Path(), 300);
         const fs::path real = linked ? BehindALink() : Store();
         // Killed while the quit wrote its log into the store, after the first page: the log still holds every commit.
-        testing_support::KillAfter([&] {
-            testing_support::KillAtWrite(2);
-            sqlite3* database = nullptr;
-            sqlite3_open(Store().c_str(), &database);
-            sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA wal_checkpoint", nullptr, nullptr, nullptr);
-        });
+        EXPECT_EQ(testing_support::RunToKill([&] {
+                      testing_support::KillAtWrite(2);
+                      sqlite3* database = nullptr;
+                      sqlite3_open(Store().c_str(), &database);
+                      sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA wal_checkpoint", nullptr, nullptr,
+                                   nullptr);
+                  }),
+                  testing_support::Killed);
         ASSERT_TRUE(fs::exists(Beside(real, "-wal")));
         const int told = TimesLogged("failed its check");
         EXPECT_EQ(Differences(Kept(Start()), Values(rows)), "");
@@ -129,6 +131,32 @@ TEST_F(StoreFilesTest, ARepairThroughALinkTakesThePlaceOfTheFileThatItLeadsToAnd
     }
 }
 
+// A folder that can be written but not read cannot be opened, and so not synced.
+TEST_F(StoreFilesTest, ARepairIsMadeOnlyOnceTheFolderThatHoldsTheStoreIsSynced) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "behind a link" : "in the save folder");
+        Clear();
+        testing_support::RawStore(folder.Path()).Create(Numbered(150));
+        fs::resize_file(Store(), fs::file_size(Store()) - 1);
+        const fs::path real = linked ? BehindALink() : Store();
+        const std::optional<std::string> damaged = files::ReadIfThere(real);
+        fs::permissions(real.parent_path(), fs::perms(0333));
+        const std::string cause = fmt::format("cannot open the folder of {} to sync it", real.string());
+        const int told = TimesLogged(cause);
+        {
+            AS_ANOTHER_USER(user);
+            EXPECT_GT(SqliteStorage(folder.Path()).Load().size(), 140u);
+        }
+        fs::permissions(real.parent_path(), fs::perms(0755));
+        EXPECT_EQ(TimesLogged("cannot be replaced (" + cause + ": Permission denied)"), told + 1);
+        EXPECT_EQ(files::ReadIfThere(real), damaged);
+        for (const char* left : {".repairing", ".repaired", ".damaged-1"}) EXPECT_FALSE(fs::exists(Beside(real, left)));
+
+        EXPECT_EQ(Kept(Start()).size(), 150u - 1);
+        EXPECT_TRUE(fs::exists(Beside(real, ".damaged-1")));
+    }
+}
+
 TEST_F(StoreFilesTest, AnEmptyStoreWhoseLogHoldsItsPagesIsReadFromItsLog) {
     // A store made and then cut to nothing, whose one commit since is all in its log.
     const Texts rows = Numbered(200);
@@ -154,7 +182,7 @@ TEST_F(StoreFilesTest, AStoreThatCanBeReadButNotWrittenPlaysWithEitherJournalAnd
         fs::permissions(folder.Path(), fs::perms(0555));
         const int failed = TimesLogged("Could not save"), works = TimesLogged("Saving works again");
         {
-            testing_support::AsAnotherUser user;
+            AS_ANOTHER_USER(user);
             SqliteStorage storage(folder.Path());
             World world({.platform = {.storage = &storage}});
             EXPECT_EQ(settings::GetInt("Level"), 12);
@@ -224,7 +252,7 @@ TEST_F(StoreFilesTest, AStoreThatIsNoRegularFileGoesAsideWithItsLogsOrStopsTheSt
     make(true);
     fs::permissions(folder.Path(), fs::perms(0555));
     {
-        testing_support::AsAnotherUser user;
+        AS_ANOTHER_USER(user);
         SqliteStorage storage(folder.Path());
         World world({.platform = {.storage = &storage}});
         EXPECT_THAT([] { settings::Open(); },

@@ -60,7 +60,8 @@ TEST(JsonValue, ARepeatedKeyIsRefusedAtEveryDepthAndWhereItStands) {
     for (const auto& [text, fault] : cases) EXPECT_EQ(FaultOf(text), fault) << text;
 }
 
-// A long object is searched and checked otherwise than a short one, and reads the same.
+// Keys in another order than their sorted one, few or many: each is found, they are listed sorted, and a repeat is
+// refused, also one that comes after a nested object of the same key.
 TEST(JsonValue, AnObjectOfAnyLengthFindsItsFieldsAndRefusesARepeat) {
     for (const int length : {3, 16, 17, 40}) {
         SCOPED_TRACE(length);

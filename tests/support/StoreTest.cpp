@@ -1,6 +1,7 @@
 #include "support/StoreTest.h"
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <set>
 
@@ -83,27 +84,67 @@ void ExpectKept(const StoredValues& kept, const Expected& expected) {
     EXPECT_THAT(lost, testing::IsEmpty()) << "were lost";
 }
 
-void KillAfter(const std::function<void()>& stop) {
+namespace {
+
+/// Exit statuses of a child that `RunToKill` runs, which a kill should have ended.
+constexpr int NotKilled = 3, Threw = 4;
+
+/// SQLite's writes in this process since the hook was set, and the one that kills it, or 0.
+int writes = 0, killAt = 0;
+
+ssize_t CountedWrite(int descriptor, const void* bytes, size_t size, off_t at) {
+    if (++writes == killAt) raise(SIGKILL);
+    return pwrite(descriptor, bytes, size, at);
+}
+
+/// Where the system has both, SQLite writes through the one for large files. Without a call, SQLite's own again.
+void SetWrite(sqlite3_syscall_ptr call) {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    for (const char* name : {"pwrite", "pwrite64"}) files->xSetSystemCall(files, name, call);
+}
+
+void CountWrites(int kill) {
+    writes = 0;
+    killAt = kill;
+    SetWrite(reinterpret_cast<sqlite3_syscall_ptr>(CountedWrite));
+}
+
+}  // namespace
+
+std::string RunToKill(const std::function<void()>& work) {
+    std::fflush(nullptr);  // Else what waits to be printed could be printed by both.
     const pid_t child = fork();
     if (child == 0) {
-        stop();
-        raise(SIGKILL);
+        int status = NotKilled;
+        try {
+            work();
+        } catch (...) {
+            status = Threw;
+        }
+        _exit(status);
     }
-    waitpid(child, nullptr, 0);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return "it could not be waited for";
+    if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGKILL ? Killed : fmt::format("signal {}", WTERMSIG(status));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == NotKilled) return NoKill;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == Threw) return "it threw";
+    return fmt::format("status {}", WEXITSTATUS(status));
 }
 
 void KillAtWrite(int write) {
-    static int writes, killAt;
-    writes = 0;
-    killAt = write;
-    const auto counted = +[](int descriptor, const void* bytes, size_t size, off_t at) {
-        if (++writes == killAt) raise(SIGKILL);
-        return pwrite(descriptor, bytes, size, at);
-    };
-    // Where the system has both, SQLite writes through the one for large files.
-    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
-    for (const char* call : {"pwrite", "pwrite64"})
-        files->xSetSystemCall(files, call, reinterpret_cast<sqlite3_syscall_ptr>(counted));
+    CountWrites(write);
+}
+
+int WritesIn(const std::function<void()>& work) {
+    CountWrites(0);
+    try {
+        work();
+    } catch (...) {
+        SetWrite(nullptr);
+        throw;
+    }
+    SetWrite(nullptr);
+    return writes;
 }
 
 StoredValues StoreTest::Start() const {

@@ -47,11 +47,16 @@ struct Expected {
 /// every row that the damage left whole is kept.
 void ExpectKept(const engine::StoredValues& kept, const Expected& expected);
 
-/// Runs `stop` in a process of its own, which is then killed, as a player's machine may stop a game at any moment.
-void KillAfter(const std::function<void()>& stop);
+/// What `RunToKill` says of a process that a kill ended, and of one that the work left to end by itself.
+inline constexpr char Killed[] = "killed", NoKill[] = "no kill came";
+/// Runs `work` in a process of its own, which a kill must end, as a player's machine may stop a game at any moment:
+/// the work's own `raise(SIGKILL)`, or `KillAtWrite`. Says how it ended: `Killed`, `NoKill`, or what else.
+std::string RunToKill(const std::function<void()>& work);
 /// Has SQLite's `write`-th write in this process kill it before it is made, as a kill in the middle of a commit or a
-/// checkpoint would. For a process that `KillAfter` runs.
+/// checkpoint would. For a process that `RunToKill` runs.
 void KillAtWrite(int write);
+/// How many writes SQLite makes in `work`, counted as `KillAtWrite` counts them.
+int WritesIn(const std::function<void()>& work);
 
 /// A save folder for one store, and the start of the game's settings on it.
 class StoreTest : public CheckedTest {

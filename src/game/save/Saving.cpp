@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Assets.h"
 #include "services/assets/JsonValue.h"
 
 namespace game {
@@ -149,6 +150,11 @@ void Read(const JsonValue& json, T& value) {
 }  // namespace
 
 Saving Saving::FromJson(const std::string& text) {
+    // Reading a text takes tens of times its length in memory.
+    if (text.size() > LongestText)
+        throw engine::AssetError(Key, "",
+                                 fmt::format("is {} bytes long, more than any record that the game writes ({} bytes)",
+                                             text.size(), LongestText));
     const JsonValue json = JsonValue::Parse(text, Key);
     Saving saving;
     Read(json, saving);

@@ -42,6 +42,12 @@ struct FigureData {
 /// and `GameVersion`. The field names are the stored keys.
 struct Saving {
     static constexpr char Key[] = "previous_game";
+    /// The bytes of a record's text beyond which it is refused before it is read, as no play writes one so long: a
+    /// figure on each of the 12 x 14 cells of the largest board, each with a lock, a reward slot and a tower on each of
+    /// the 16 bricks of the largest figure, seven more on the table and the reward slots, every cell an obstacle that
+    /// was smashed and a few hundred prices, with every number at its widest, come to 210 KB. Reading one of this
+    /// length takes some 30 ms.
+    static constexpr std::size_t LongestText = 512 * 1024;
     /// The `Wave` of a coins-only record.
     static constexpr int CoinsOnly = -1;
     /// The `Health` of a record that must not be resumed.

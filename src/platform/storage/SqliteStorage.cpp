@@ -276,23 +276,27 @@ SqliteStorage::~SqliteStorage() {
 /// Through a symbolic link the store may lie in another folder, which another copy may be using as its own.
 void SqliteStorage::LockFolder() {
     if (_lock >= 0) return;
-    std::error_code ignored;
     files::MakeFolders(_folder);
     _lock = Lock(_folder);
     _store = Resolved(_file);
-    const fs::path holder = _store.parent_path();
-    if (_lock < 0 || fs::equivalent(holder, _folder, ignored)) return;
+    if (_storeLock >= 0 || IsBeside()) return;
     try {
-        _storeLock = Lock(holder);
+        _storeLock = Lock(_store.parent_path());
     } catch (const std::runtime_error&) {
-        close(std::exchange(_lock, -1));
+        if (_lock >= 0) close(std::exchange(_lock, -1));
         throw;
     }
 }
 
-/// Where renames beside the store are made durable.
+/// Whether the store lies in the save folder itself.
+bool SqliteStorage::IsBeside() const {
+    std::error_code ignored;
+    return fs::equivalent(_store.parent_path(), _folder, ignored);
+}
+
+/// Where renames beside the store are made durable: the folder that holds it, or -1 when it could not be opened.
 int SqliteStorage::StoreFolderLock() const {
-    return _storeLock >= 0 ? _storeLock : _lock;
+    return IsBeside() ? _lock : _storeLock;
 }
 
 sqlite3& SqliteStorage::Writable() {
@@ -430,12 +434,10 @@ StoredValues SqliteStorage::Salvage(Damage damage) {
     return kept;
 }
 
-/// A damaged store's place goes to a repaired one that holds what survived in it, what this game holds on top, and the
+/// A damaged store's place goes to a repaired one that holds what this game holds, which is all that it gave, and the
 /// changes. Throws when it cannot, and the next commit tries again.
 void SqliteStorage::CommitRepaired(const StoredChanges& changes) {
-    StoreImage image(_store, ReadableLog());
-    StoredValues values = Survivors(image);
-    for (const auto& [key, value] : _values) values.insert_or_assign(key, value);
+    StoredValues values = _values;
     Apply(values, changes);
     const fs::path aside = Repair(values);
     if (_damagedInPlay) {
@@ -502,6 +504,11 @@ void SqliteStorage::Commit(const StoredChanges& changes) {
             throw;
         }
         CloseAsItIs();
+        // The pages changed under the game, which holds its own settings on top of what survived in them.
+        StoreImage image(_store, ReadableLog());
+        StoredValues values = Survivors(image);
+        for (auto& [key, value] : _values) values.insert_or_assign(key, std::move(value));
+        _values = std::move(values);
         _damage = error.what();
         _damagedInPlay = true;
         CommitRepaired(changes);

@@ -43,6 +43,7 @@ private:
     };
 
     void LockFolder();
+    bool IsBeside() const;
     int StoreFolderLock() const;
     sqlite3& Writable();
     /// Leaves the store and its log as they are: closing would otherwise write the log into the store.

@@ -34,6 +34,12 @@ bool IsTaken(const fs::path& store) {
            std::ranges::any_of(sqlite::Logs, [&](const char* log) { return IsThere(sqlite::Beside(store, log)); });
 }
 
+void Sync(const fs::path& file, std::error_code& error) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 || fsync(descriptor) != 0) error.assign(errno, std::generic_category());
+    if (descriptor >= 0) close(descriptor);
+}
+
 /// A second name for a file, or, where the disk has no such thing, a copy. A folder in place of a log, which holds
 /// nothing of the store, is only moved.
 void Keep(const fs::path& file, const fs::path& as) {
@@ -42,10 +48,7 @@ void Keep(const fs::path& file, const fs::path& as) {
     if (error && fs::is_regular_file(file)) {
         fs::copy_file(file, as, error);
         // The copy is then the only one once the new store takes the name.
-        if (const int copy = open(as.c_str(), O_RDONLY | O_CLOEXEC); copy >= 0) {
-            if (fsync(copy) != 0 && !error) error.assign(errno, std::generic_category());
-            close(copy);
-        }
+        if (!error) Sync(as, error);
     }
     if (error && !fs::is_regular_file(file)) fs::rename(file, as, error);
     if (error)
@@ -84,7 +87,12 @@ void StoreRepair::WriteCopy(const engine::StoredValues& values) const {
         RemoveUnfinished();
         throw std::runtime_error(fmt::format("cannot name {}: {}", _written.string(), error.message()));
     }
-    MakeDurable();
+    try {
+        MakeDurable();
+    } catch (const std::runtime_error&) {
+        fs::remove(_written, error);
+        throw;
+    }
 }
 
 fs::path StoreRepair::KeepOriginal() const {
@@ -141,8 +149,17 @@ void StoreRepair::RemoveUnfinished() const {
 /// The folder's list of names is synced too, so that a rename has happened once it returns. A file system that cannot
 /// sync a folder says so with EINVAL, and keeps its names in order by itself.
 void StoreRepair::MakeDurable() const {
-    if (_folderLock < 0 || fsync(_folderLock) == 0 || errno == EINVAL) return;
-    throw std::runtime_error(fmt::format("cannot sync the folder of {}: {}", _file.string(), std::strerror(errno)));
+    const fs::path folder = _file.has_parent_path() ? _file.parent_path() : fs::path(".");
+    const int synced = _folderLock >= 0 ? _folderLock : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (synced < 0) {
+        const int fault = errno;
+        throw std::runtime_error(
+            fmt::format("cannot open the folder of {} to sync it: {}", _file.string(), std::strerror(fault)));
+    }
+    const int fault = fsync(synced) == 0 ? 0 : errno;
+    if (synced != _folderLock) close(synced);
+    if (fault == 0 || fault == EINVAL) return;
+    throw std::runtime_error(fmt::format("cannot sync the folder of {}: {}", _file.string(), std::strerror(fault)));
 }
 
 }  // namespace platform

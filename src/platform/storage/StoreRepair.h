@@ -13,7 +13,8 @@ namespace platform {
 /// is kept as "settings.db.damaged-N", by a second name, and only then is the new one renamed into its place.
 class StoreRepair {
 public:
-    /// `folderLock` is the folder's descriptor, through which renames in it are made durable.
+    /// `folderLock` is the descriptor of the folder that holds `file`, through which renames in it are made durable;
+    /// with -1, the folder is opened for each of them.
     StoreRepair(std::filesystem::path file, int folderLock);
 
     /// Writes the new store beside the damaged one. Throws `std::runtime_error` when it cannot, and leaves nothing.

@@ -136,7 +136,8 @@ TEST_F(DamagedSaveTest, EachFaultIsLoggedAndTheLevelStartsAfresh) {
 
 TEST_F(DamagedSaveTest, AnUnknownKeyOfTheRecordIsWrittenOutAndCutShortInTheLog) {
     Json record = sound;
-    record["\x1b[2J\a" + std::string(5'000'000, 'k')] = 1;
+    // Within the longest record that may be read.
+    record["\x1b[2J\a" + std::string(100'000, 'k')] = 1;
     ExpectRefused(record.dump());
     EXPECT_EQ(TimesLogged(R"(\x1b[2J\x07)" + std::string(35, 'k') + "...: unknown field"), 1);
     EXPECT_EQ(TimesLogged("\x1b"), 0);
