@@ -17,6 +17,10 @@ using Texts = std::map<std::string, std::string>;
 /// four bytes more on an interior page for the page that it leads to.
 Texts Numbered(int count);
 
+engine::StoredValues AsValues(const Texts& rows);
+/// How the rows that a start read differ from those expected, in a line: empty when they are the same.
+std::string Differences(const engine::StoredValues& read, const engine::StoredValues& expected);
+
 /// A store of `Numbered` rows in the save folder: half of them in its file, and half in its write-ahead log, as a
 /// killed game leaves them.
 Texts HalfInTheLog(const std::filesystem::path& folder, int count);
