@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 #include <random>
 
@@ -325,6 +326,11 @@ TEST_F(KilledGameTest, ADamagedLogIsKeptAsideAndEveryCommitThatHoldsIsKept) {
         const char* said;
     } cases[] = {
         {"a bit of a salt in its header", 21, 0x10, "the header of its write-ahead log is damaged"},
+        // The header's sum holds these bytes too: SQLite takes a log whose header is spoilt in them for one not yet
+        // written, and writes over it.
+        {"the bit of its byte order in its header", 3, 0x01, "the header of its write-ahead log is damaged"},
+        {"a bit of its version in its header", 7, 0x01, "the header of its write-ahead log is damaged"},
+        {"a bit of its page size in its header", 10, 0x01, "the header of its write-ahead log is damaged"},
         {"a byte inside the page of its second frame", Frame(2) + 24 + 2000, 0x5a,
          "frame 2 of its write-ahead log is damaged"},
         {"a byte of the sum that its second frame stores", Frame(2) + 21, 0x01,
@@ -354,6 +360,24 @@ TEST_F(KilledGameTest, ALogThatAWriteLeftIsReadAsSQLiteReadsItAndIsNoDamage) {
     } cases[] = {
         {"cut inside its last frame", [&] { fs::resize_file(Log(), Frame(7) + 24 + PageSize / 2); }, 6},
         {"with the frames of a commit that a kill cut short", [&] { KillInALargeCommit(); }, 7},
+        {"with the frames of a commit that a kill cut short, after a commit written over the first of them",
+         [&] {
+             // A game killed while it saved a long record, and the next game killed after one save.
+             testing_support::KillAfter([&] {
+                 SqliteStorage storage(folder.Path());
+                 storage.Load();
+                 testing_support::KillAtWrite(9);
+                 storage.Commit({{"previous_game", std::string(30000, 'r')}});
+             });
+             EXPECT_GT(fs::file_size(Log()), Frame(11));
+             testing_support::KillAfter([&] {
+                 SqliteStorage storage(folder.Path());
+                 storage.Load();
+                 storage.Commit({{"Level", 8}, {"MoneyAmount", 800.0f}});
+                 raise(SIGKILL);
+             });
+         },
+         8},
         {"with frames of an older salt after its last commit",
          [&] {
              // Once the log is all in the store, the next commit writes it again from its start, with new salts.
