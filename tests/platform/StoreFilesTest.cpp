@@ -17,29 +17,10 @@ namespace {
 using namespace engine;
 namespace fs = std::filesystem;
 using sqlite::Beside;
+using testing_support::Differences;
 using testing_support::Numbered;
 using testing_support::Texts;
 using testing_support::Values;
-
-/// How the rows that a start read differ from those expected, in a line: empty when they are the same.
-std::string Differences(const StoredValues& read, const StoredValues& expected) {
-    std::vector<std::string> missing, unexpected, changed;
-    for (const auto& [key, value] : expected) {
-        if (!read.contains(key))
-            missing.push_back(key);
-        else if (read.at(key) != value)
-            changed.push_back(key);
-    }
-    for (const auto& [key, value] : read) {
-        if (!expected.contains(key)) unexpected.push_back(key);
-    }
-    std::string said;
-    for (const auto& [what, keys] :
-         {std::pair{"missing", &missing}, {"not expected", &unexpected}, {"other values", &changed}}) {
-        if (!keys->empty()) said += fmt::format("{} {}, from '{}'; ", keys->size(), what, keys->front());
-    }
-    return said;
-}
 
 /// The files of a store and its logs, and where a symbolic link may lead to them.
 class StoreFilesTest : public testing_support::StoreTest {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -25,6 +26,25 @@ Texts Numbered(int count) {
     for (int n = 0; n < count; ++n)
         rows[fmt::format("setting {:05}", n)] = fmt::format("value {:05} {}", n, std::string(28, 'a' + n % 26));
     return rows;
+}
+
+std::string Differences(const StoredValues& read, const StoredValues& expected) {
+    std::vector<std::string> missing, unexpected, changed;
+    for (const auto& [key, value] : expected) {
+        if (!read.contains(key))
+            missing.push_back(key);
+        else if (read.at(key) != value)
+            changed.push_back(key);
+    }
+    for (const auto& [key, value] : read) {
+        if (!expected.contains(key)) unexpected.push_back(key);
+    }
+    std::string said;
+    for (const auto& [what, keys] :
+         {std::pair{"missing", &missing}, {"not expected", &unexpected}, {"other values", &changed}}) {
+        if (!keys->empty()) said += fmt::format("{} {}, from '{}'; ", keys->size(), what, keys->front());
+    }
+    return said;
 }
 
 Texts HalfInTheLog(const fs::path& folder, int count) {

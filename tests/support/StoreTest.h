@@ -19,6 +19,9 @@ using Texts = std::map<std::string, std::string>;
 /// four bytes more on an interior page for the page that it leads to.
 Texts Numbered(int count);
 
+/// How the rows that a start read differ from those expected, in a line: empty when they are the same.
+std::string Differences(const engine::StoredValues& read, const engine::StoredValues& expected);
+
 /// A store of `Numbered` rows in the save folder: half of them in its file, and half in its write-ahead log, as a
 /// killed game leaves them.
 Texts HalfInTheLog(const std::filesystem::path& folder, int count);
@@ -32,6 +35,7 @@ Texts AFewInTheLog(const std::filesystem::path& folder, int count);
 /// loses nothing.
 std::size_t CutOfAByte(const std::string& file, const std::string& log);
 
+/// The texts as the settings that the game reads from them.
 engine::StoredValues Values(const Texts& rows);
 
 /// What a start must make of a store.

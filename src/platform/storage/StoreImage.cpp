@@ -87,78 +87,87 @@ StoreImage::StoreImage(std::filesystem::path file, std::optional<std::filesystem
     CountPages();
 }
 
+/// The sum after a frame that goes on from `sum` and is of the log's `salts`, when it holds.
+std::optional<LogSum> SumAfter(std::string_view frame, LogSum sum, std::string_view salts, std::size_t pageSize) {
+    if (frame.size() < FrameHeaderSize + pageSize || BigEndian(frame, 0) == 0 || frame.substr(8, 8) != salts)
+        return std::nullopt;
+    sum.Add(frame.substr(0, 8));
+    sum.Add(frame.substr(FrameHeaderSize));
+    if (!sum.Matches(frame, 16)) return std::nullopt;
+    return sum;
+}
+
 /// Only the frames up to the last commit count, and only while each frame's sum holds: as SQLite replays a log. A log
-/// whose bytes were spoilt after they were written is told from one that a kill cut short by what follows: frames that
-/// still go on from the sum that the header, or a frame that fails, stores. SQLite would take such a log for one cut
-/// short, and reset it; here it is damage, and every frame that holds is read. The page size of a log that holds
-/// together, or 0.
+/// whose bytes were spoilt after they were written is told from one that a kill cut short by what follows: frames, up
+/// to a commit, that still go on from the sum that the header, or a frame that fails, stores. SQLite would take such a
+/// log for one cut short, or none, and reset it; here it is damage, and every frame that holds is read. The page size
+/// of a log that holds together, or 0.
 std::size_t StoreImage::ReadLog() {
     const std::optional<files::Reader> reader = _log ? files::Reader::Open(*_log) : std::nullopt;
     if (!reader) return 0;
     _logSize = reader->Size();
     const std::string header = reader->ReadAt(0, LogHeaderSize);
-    if (header.size() < LogHeaderSize || (BigEndian(header, 0) & ~1u) != LogMagic || BigEndian(header, 4) != LogVersion)
-        return 0;
-    const std::size_t pageSize = PageSizeOf(BigEndian(header, 8));
-    if (pageSize == 0) return 0;
-    const bool bigEndian = BigEndian(header, 0) & 1;
-    const std::uint64_t frameSize = FrameHeaderSize + pageSize;
-    const auto frameAt = [&](std::uint64_t at) {
-        return at + frameSize <= _logSize ? reader->ReadAt(at, frameSize) : std::string();
+    if (header.size() < LogHeaderSize) return 0;
+    const auto frameAt = [&](std::uint64_t at, std::size_t pageSize) {
+        return at + FrameHeaderSize + pageSize <= _logSize ? reader->ReadAt(at, FrameHeaderSize + pageSize)
+                                                           : std::string();
     };
-    std::string salts = header.substr(16, 8);
-    // The sum after a frame that goes on from `sum` and is of the log's salts, when it holds.
-    const auto after = [&](const std::string& frame, LogSum sum) -> std::optional<LogSum> {
-        if (frame.size() < frameSize || BigEndian(frame, 0) == 0 || frame.compare(8, 8, salts) != 0)
-            return std::nullopt;
-        sum.Add(std::string_view(frame).substr(0, 8));
-        sum.Add(std::string_view(frame).substr(FrameHeaderSize));
-        if (!sum.Matches(frame, 16)) return std::nullopt;
-        return sum;
-    };
+    bool bigEndian = BigEndian(header, 0) & 1;
+    std::size_t pageSize = PageSizeOf(BigEndian(header, 8));
     LogSum computed(bigEndian);
     computed.Add(std::string_view(header).substr(0, 24));
-    LogSum sum = computed;
-    if (!computed.Matches(header, 24)) {
-        const std::string first = frameAt(LogHeaderSize);
-        if (first.size() < frameSize) return 0;
-        salts = first.substr(8, 8);
-        const LogSum stored(bigEndian, LogSum::Stored(header, 24));
-        if (after(first, stored))
-            sum = stored;
-        else if (!after(first, computed))
-            return 0;
-        _logFault = "the header of its write-ahead log is damaged, and the frames after it still hold together";
+    std::string salts = header.substr(16, 8);
+    std::optional<LogSum> sum;
+    const bool intact = (BigEndian(header, 0) & ~1u) == LogMagic && BigEndian(header, 4) == LogVersion && pageSize != 0;
+    if (intact && computed.Matches(header, 24)) sum = computed;
+    // A header spoilt after it was written, in its sum, its salts, its byte order or its page size: the first frame,
+    // written with the header as it was, still goes on from the sum that the header stores.
+    const std::size_t pageSizes[] = {pageSize, StatedPageSize(_header)};
+    for (const bool order : {bigEndian, !bigEndian}) {
+        for (const std::size_t size : pageSizes) {
+            if (sum || size == 0) continue;
+            const std::string first = frameAt(LogHeaderSize, size);
+            if (first.size() < FrameHeaderSize + size) continue;
+            const LogSum stored(order, LogSum::Stored(header, 24));
+            const std::string_view frameSalts = std::string_view(first).substr(8, 8);
+            if (SumAfter(first, stored, frameSalts, size))
+                sum = stored;
+            else if (intact && order == bigEndian && SumAfter(first, computed, frameSalts, size))
+                sum = computed;
+            if (!sum) continue;
+            bigEndian = order;
+            pageSize = size;
+            salts = frameSalts;
+        }
     }
+    if (!sum) return 0;
+    const bool headerSpoilt = !intact || !computed.Matches(header, 24);
+    const std::uint64_t frameSize = FrameHeaderSize + pageSize;
     std::vector<Frame> frames;
     for (std::uint64_t at = LogHeaderSize;; at += frameSize) {
-        const std::string frame = frameAt(at);
+        const std::string frame = frameAt(at, pageSize);
         if (frame.size() < frameSize) break;
         const Frame read{BigEndian(frame, 0), BigEndian(frame, 4), at + FrameHeaderSize};
-        if (const std::optional<LogSum> next = after(frame, sum)) {
-            sum = *next;
+        if (const std::optional<LogSum> next = SumAfter(frame, *sum, salts, pageSize)) {
+            sum = next;
             frames.push_back(read);
             continue;
         }
         // The frame after one that fails goes on from the sum that it stores, or from the one that it should have.
-        const std::string following = frameAt(at + frameSize);
-        LogSum should = sum;
+        const std::string following = frameAt(at + frameSize, pageSize);
+        LogSum should = *sum;
         should.Add(std::string_view(frame).substr(0, 8));
         should.Add(std::string_view(frame).substr(FrameHeaderSize));
         const LogSum stored(bigEndian, LogSum::Stored(frame, 16));
-        if (after(following, stored))
+        if (SumAfter(following, stored, salts, pageSize))
             sum = stored;
-        else if (after(following, should))
+        else if (SumAfter(following, should, salts, pageSize))
             sum = should;
         else
             break;
         frames.push_back({read.page, read.commit, read.at, false});
-        if (!_logFault)
-            _logFault =
-                fmt::format("frame {} of its write-ahead log is damaged, and the frames after it still hold together",
-                            frames.size());
     }
-    LayFrames(frames);
+    LayFrames(frames, headerSpoilt);
     if (const auto first = _frames.find(1); first != _frames.end() && !IsMissing(1))
         _header = reader->ReadAt(first->second.at, HeaderSize);
     return pageSize;
@@ -167,34 +176,48 @@ std::size_t StoreImage::ReadLog() {
 /// The whole frames up to the last commit, the newest of each page. A page whose newest frame is spoilt is missing, as
 /// its older copies are no longer the store's. SQLite writes the frames of a commit in the order of their pages, so a
 /// spoilt frame whose number is out of that order, or beyond the store, had its number spoilt: then every page between
-/// those of the frames beside it is missing.
-void StoreImage::LayFrames(const std::vector<Frame>& frames) {
+/// those of the frames beside it is missing, and where nothing bounds them, the log ends before its commit, as SQLite
+/// would end it. Spoilt frames after the last commit are what a kill leaves: the frames of a commit cut short, which
+/// a later one may have been written over in part.
+void StoreImage::LayFrames(const std::vector<Frame>& frames, bool headerSpoilt) {
     const auto isEnd = [&](std::size_t n) { return frames[n].whole && frames[n].commit != 0; };
     std::size_t end = frames.size();
     while (end > 0 && !isEnd(end - 1)) --end;
-    if (end == 0) return;
-    _loggedCount = frames[end - 1].commit;
+    const bool spoilt = std::any_of(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(end),
+                                    [](const Frame& frame) { return !frame.whole; });
     for (std::size_t n = 0; n < end; ++n) {
         const Frame& frame = frames[n];
-        if (frame.whole) {
-            _frames[frame.page] = {frame.at, n};
-            continue;
-        }
+        if (frame.whole) continue;
+        // The frames of its commit, whole ones beside it, and the commit's last.
+        std::size_t begins = n, commit = n;
         std::optional<std::size_t> before, beyond;
-        for (std::size_t m = n; m-- > 0 && !before && !isEnd(m);) {
-            if (frames[m].whole) before = m;
+        for (; begins > 0 && !isEnd(begins - 1); --begins) {
+            if (!before && frames[begins - 1].whole) before = begins - 1;
         }
-        for (std::size_t m = n + 1; m < end && !beyond && frame.commit == 0; ++m) {
+        while (!isEnd(commit)) ++commit;
+        for (std::size_t m = n + 1; m <= commit && !beyond && frame.commit == 0; ++m) {
             if (frames[m].whole) beyond = m;
         }
         const Page low = before ? frames[*before].page : 0, high = beyond ? frames[*beyond].page : UINT32_MAX;
-        std::optional<Page> size;
-        for (std::size_t m = n; m < end && !size; ++m) {
-            if (isEnd(m)) size = frames[m].commit;
+        const bool inOrder = frame.page > low && frame.page < high && frame.page <= frames[commit].commit;
+        if (!inOrder && !before && !beyond) {
+            end = begins;
+            break;
         }
-        const bool inOrder = frame.page > low && frame.page < high && frame.page <= size.value_or(UINT32_MAX);
         _gaps.push_back(inOrder ? Gap{frame.page, frame.page, frame.page, n} : Gap{low, high, frame.page, n});
     }
+    if (headerSpoilt && end > 0)
+        _logFault = "the header of its write-ahead log is damaged, and the frames after it still hold together";
+    else if (spoilt)
+        _logFault = fmt::format(
+            "frame {} of its write-ahead log is damaged, and the frames after it still hold together",
+            1 + static_cast<std::size_t>(std::ranges::find_if(frames, [](const Frame& frame) { return !frame.whole; }) -
+                                         frames.begin()));
+    if (end == 0) return;
+    for (std::size_t n = 0; n < end; ++n) {
+        if (frames[n].whole) _frames[frames[n].page] = {frames[n].at, n};
+    }
+    _loggedCount = frames[end - 1].commit;
 }
 
 bool StoreImage::IsMissing(Page page) const {

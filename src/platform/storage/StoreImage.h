@@ -89,7 +89,7 @@ private:
     };
 
     std::size_t ReadLog();
-    void LayFrames(const std::vector<Frame>& frames);
+    void LayFrames(const std::vector<Frame>& frames, bool headerSpoilt);
     bool IsMissing(Page page) const;
     void CountPages();
     /// Whether the header's count of pages is one that SQLite wrote with the header as it is.

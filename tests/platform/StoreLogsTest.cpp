@@ -1,0 +1,486 @@
+#include <csignal>
+#include <fstream>
+#include <random>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Files.h"
+#include "platform/storage/SqliteStorage.h"
+#include "platform/storage/StoreImage.h"
+#include "playtest/TemporaryFolder.h"
+#include "support/AnotherUser.h"
+#include "support/RawStore.h"
+#include "support/StoreBytes.h"
+#include "support/StoreTest.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+using sqlite::Beside;
+using testing::HasSubstr;
+using testing_support::Texts;
+
+constexpr std::size_t PageSize = 4096, LogHeaderSize = 32, FrameSize = 24 + PageSize;
+
+/// Where the `n`th frame of a log of pages of 4096 bytes begins, counted from 1.
+std::size_t Frame(std::size_t n) {
+    return LogHeaderSize + (n - 1) * FrameSize;
+}
+
+void Exec(sqlite3* database, const std::string& sql) {
+    char* said = nullptr;
+    if (sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &said) != SQLITE_OK) ADD_FAILURE() << said << ": " << sql;
+    sqlite3_free(said);
+}
+
+/// Each file's bytes and where each link leads, by path.
+using Contents = std::map<fs::path, std::string>;
+
+void AddContents(const fs::path& folder, Contents& contents) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        contents[entry.path()] = entry.is_symlink() ? "a link to " + fs::read_symlink(entry.path()).string()
+                                                    : *files::ReadIfThere(entry.path());
+    }
+}
+
+/// The names of the files that are new, gone or changed, in a line: empty when there are none.
+std::string Changes(const Contents& before, const Contents& after) {
+    std::string said;
+    for (const auto& [path, bytes] : before) {
+        if (!after.contains(path))
+            said += path.filename().string() + " is gone; ";
+        else if (after.at(path) != bytes)
+            said += path.filename().string() + " changed; ";
+    }
+    for (const auto& [path, bytes] : after) {
+        if (!before.contains(path)) said += path.filename().string() + " is new; ";
+    }
+    return said;
+}
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+/// The player's start of a game on the save folder, through the playtest tool, by the user that the process acts as.
+Outcome StartOfTheTool(const fs::path& saves) {
+    const playtest::TemporaryFolder scripts;
+    fs::permissions(scripts.Path(), fs::perms(0755));
+    const std::string script = (scripts.Path() / "start.play").string();
+    std::ofstream(script) << "start\n";
+    const std::string tool = (fs::read_symlink("/proc/self/exe").parent_path() / "playtest").string();
+    int output[2];
+    if (pipe(output) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        // That user alone, as a shell of theirs would run it.
+        const uid_t user = geteuid();
+        if (setresuid(user, user, user) != 0) _exit(126);
+        dup2(output[1], STDOUT_FILENO);
+        dup2(output[1], STDERR_FILENO);
+        execl(tool.c_str(), "playtest", "script", script.c_str(), "--save-dir", saves.c_str(), nullptr);
+        _exit(127);
+    }
+    close(output[1]);
+    Outcome outcome;
+    char buffer[4096];
+    for (ssize_t read; (read = ::read(output[0], buffer, sizeof buffer)) > 0;) outcome.output.append(buffer, read);
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
+    return outcome;
+}
+
+/// The save folder's store, and another folder for what a link may lead to.
+class StoreLogsTest : public testing_support::StoreTest {
+protected:
+    /// Expects the start of the game to stop with status 1 and one line that names the store and the cause.
+    void ExpectRefused(const std::string& cause) const {
+        const Outcome started = StartOfTheTool(folder.Path());
+        EXPECT_EQ(started.status, 1) << started.output;
+        EXPECT_EQ(std::ranges::count(started.output, '\n'), 1) << started.output;
+        EXPECT_THAT(started.output, testing::AllOf(HasSubstr("Cannot open the store " + Store().string() + " ("),
+                                                   HasSubstr(cause), HasSubstr("--save-dir")));
+    }
+
+    /// Both folders' contents.
+    Contents Files() const {
+        Contents contents;
+        for (const fs::path& each : {folder.Path(), elsewhere.Path()}) AddContents(each, contents);
+        return contents;
+    }
+
+    void Clear() const {
+        for (const fs::path& each : {folder.Path(), elsewhere.Path()}) {
+            for (const auto& entry : fs::directory_iterator(each)) fs::remove_all(entry);
+        }
+    }
+
+    /// Moves the file beside the store into the other folder, and leaves a link to it in its place.
+    void LinkElsewhere(const char* ending) const {
+        const fs::path real = elsewhere.Path() / Beside(Store(), ending).filename();
+        fs::rename(Beside(Store(), ending), real);
+        fs::create_symlink(real, Beside(Store(), ending));
+    }
+
+    playtest::TemporaryFolder elsewhere;
+};
+
+/// A store that keeps a rollback journal, whose game was killed while it committed level 30 and 7,777 coins over
+/// level 12 and 5,000 coins: the rows that it changed are then in the file, and their old pages in the journal.
+class CutCommitTest : public StoreLogsTest {
+protected:
+    static StoredValues Before() {
+        StoredValues values{{"Level", 12}, {"MoneyAmount", 5000.0f}};
+        for (int n = 0; n < 100; ++n) values[fmt::format("filler {:03}", n)] = std::string(1000, 'f');
+        return values;
+    }
+
+    void KillInACommit() const {
+        StoredChanges changes;
+        for (const auto& [key, value] : Before()) changes[key] = value;
+        SqliteStorage(folder.Path()).Commit(changes);
+        testing_support::RawStore(folder.Path()).Run("PRAGMA journal_mode = DELETE");
+        // Changing every filler's page as well overflows a cache of a few pages, which SQLite then writes into the
+        // file, the oldest first.
+        EXPECT_EQ(testing_support::RunToKill([&] {
+                      sqlite3* database = nullptr;
+                      sqlite3_open(Store().c_str(), &database);
+                      Exec(database,
+                           "PRAGMA cache_size = 1; BEGIN;"
+                           "UPDATE settings SET value = 30 WHERE key = 'Level';"
+                           "UPDATE settings SET value = 7777.0 WHERE key = 'MoneyAmount';"
+                           "UPDATE settings SET value = upper(value) WHERE key LIKE 'filler%'");
+                      raise(SIGKILL);
+                  }),
+                  testing_support::Killed);
+        EXPECT_GT(fs::file_size(Beside(Store(), "-journal")), 0u);
+        EXPECT_EQ(InTheFile("Level"), "30");
+        EXPECT_EQ(InTheFile("MoneyAmount"), "7777.0");
+    }
+
+    /// A setting as SQLite reads the file alone, which a store opened as a file that nothing changes would give.
+    std::string InTheFile(const std::string& key) const {
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(("file:" + Store().string() + "?immutable=1").c_str(), &database,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, "SELECT value FROM settings WHERE key = ?", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::string value;
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        sqlite3_close(database);
+        return value;
+    }
+};
+
+TEST_F(CutCommitTest, ACommitThatCannotBeRolledBackStopsTheStartAndChangesNothing) {
+    const fs::path journal = Beside(Store(), "-journal");
+    const auto modes = [&](fs::perms saves, fs::perms store, fs::perms journalMode) {
+        return [=, this] {
+            fs::permissions(folder.Path(), saves);
+            fs::permissions(Store(), store);
+            fs::permissions(journal, journalMode);
+        };
+    };
+    const auto mended = modes(fs::perms(0755), fs::perms(0644), fs::perms(0644));
+    const std::string cut = "its rollback journal holds a commit that a stop cut short, and it cannot be rolled back";
+    const struct {
+        const char* name;
+        bool anotherUser;
+        std::function<void()> block, unblock;
+        std::string cause;
+    } cases[] = {
+        {"a folder and files that cannot be written", true, modes(fs::perms(0555), fs::perms(0644), fs::perms(0644)),
+         mended, cut},
+        {"a store that can only be read", true, modes(fs::perms(0777), fs::perms(0444), fs::perms(0666)), mended, cut},
+        {"a journal that cannot be read", true, modes(fs::perms(0777), fs::perms(0666), fs::perms::none), mended, cut},
+        {"a journal that is a link to the real one", false, [&] { LinkElsewhere("-journal"); },
+         [&] {
+             fs::remove(journal);
+             fs::rename(elsewhere.Path() / journal.filename(), journal);
+         },
+         "its settings.db-journal is a symbolic link, which SQLite does not follow"},
+    };
+    for (const auto& [name, anotherUser, block, unblock, cause] : cases) {
+        SCOPED_TRACE(name);
+        Clear();
+        fs::permissions(folder.Path(), fs::perms(0755));
+        KillInACommit();
+        block();
+        const auto before = Files();
+        {
+            std::optional<testing_support::AsAnotherUser> user;
+            if (anotherUser) user.emplace();
+            if (anotherUser && geteuid() == 0) GTEST_SKIP() << "no other user whom the rights of files bind";
+            ExpectRefused(cause);
+        }
+        EXPECT_EQ(Changes(before, Files()), "");
+        unblock();
+        EXPECT_EQ(Kept(Start()), Before());
+        EXPECT_FALSE(fs::exists(journal));
+        EXPECT_FALSE(fs::exists(Beside(Store(), ".damaged-1")));
+    }
+}
+
+TEST_F(CutCommitTest, ACommitThatCanBeRolledBackIsRolledBackBeforeTheStoreIsRead) {
+    for (const bool folderWritable : {true, false}) {
+        SCOPED_TRACE(folderWritable ? "in a folder that can be written" : "in a folder that cannot be written");
+        Clear();
+        fs::permissions(folder.Path(), fs::perms(0755));
+        KillInACommit();
+        const int lines = TimesLogged("");
+        // SQLite can then write the store and its journal, but not remove the journal.
+        if (!folderWritable) {
+            for (const fs::path& file : {Store(), Beside(Store(), "-journal")}) fs::permissions(file, fs::perms(0666));
+            fs::permissions(folder.Path(), fs::perms(0555));
+        }
+        {
+            std::optional<testing_support::AsAnotherUser> user;
+            if (!folderWritable) user.emplace();
+            if (!folderWritable && geteuid() == 0) GTEST_SKIP() << "no other user whom the rights of files bind";
+            EXPECT_EQ(SqliteStorage(folder.Path()).Load(), Before());
+        }
+        EXPECT_EQ(TimesLogged(""), lines);
+        fs::permissions(folder.Path(), fs::perms(0755));
+        EXPECT_EQ(Kept(Start()), Before());
+        EXPECT_EQ(TimesLogged(""), lines);
+        EXPECT_FALSE(fs::exists(Beside(Store(), ".damaged-1")));
+    }
+}
+
+/// A killed game's store: the file holds the table but no row, and its write-ahead log seven commits, each of one
+/// frame of the table's page, up to level 7 and 1,234 coins.
+class KilledGameTest : public StoreLogsTest {
+protected:
+    static StoredValues At(int level) {
+        return {{"Level", level}, {"MoneyAmount", level == 7 ? 1234.0f : level * 100.0f}};
+    }
+
+    void KillAGame() const {
+        Clear();
+        sqlite3* database = Opened();
+        Exec(database,
+             fmt::format("PRAGMA journal_mode = WAL; {}; PRAGMA wal_checkpoint(TRUNCATE)", sqlite::SettingsTable));
+        Play(database, 1, 7);
+        Kill(database);
+        EXPECT_EQ(fs::file_size(Store()), 2 * PageSize);
+        EXPECT_EQ(fs::file_size(Log()), Frame(8));
+    }
+
+    /// Without the shared-memory file, which a killed game does not leave either.
+    sqlite3* Opened() const {
+        sqlite3* database = nullptr;
+        sqlite3_open(Store().c_str(), &database);
+        Exec(database, "PRAGMA locking_mode = EXCLUSIVE");
+        return database;
+    }
+
+    /// A commit of each level.
+    static void Play(sqlite3* database, int first, int last) {
+        for (int level = first; level <= last; ++level) {
+            const StoredValues values = At(level);
+            Exec(database, fmt::format("REPLACE INTO settings VALUES ('Level', {}), ('MoneyAmount', {:.1f})", level,
+                                       std::get<float>(values.at("MoneyAmount"))));
+        }
+    }
+
+    /// Leaves the log as it is.
+    static void Kill(sqlite3* database) {
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(database);
+    }
+
+    /// A transaction too large for a cache of a few pages writes frames before it commits.
+    void KillInALargeCommit() const {
+        EXPECT_EQ(testing_support::RunToKill([&] {
+                      sqlite3* database = Opened();
+                      Exec(database, "PRAGMA cache_size = 1; BEGIN");
+                      for (int n = 0; n < 40; ++n)
+                          Exec(database, fmt::format("INSERT INTO settings VALUES ('filler {:02}', '{}')", n,
+                                                     std::string(1000, 'f')));
+                      raise(SIGKILL);
+                  }),
+                  testing_support::Killed);
+        EXPECT_GT(fs::file_size(Log()), Frame(9));
+    }
+
+    fs::path Log() const { return Beside(Store(), "-wal"); }
+
+    void ChangeLog(std::size_t at, unsigned char bits) const {
+        std::string log = *files::ReadIfThere(Log());
+        log.at(at) ^= static_cast<char>(bits);
+        std::ofstream(Log(), std::ios::binary) << log;
+    }
+};
+
+TEST_F(KilledGameTest, ADamagedLogIsKeptAsideAndEveryCommitThatHoldsIsKept) {
+    const struct {
+        const char* name;
+        std::size_t at;
+        unsigned char bits;
+        const char* said;
+    } cases[] = {
+        {"a bit of a salt in its header", 21, 0x10, "the header of its write-ahead log is damaged"},
+        // The header's sum holds these bytes too: SQLite takes a log whose header is spoilt in them for one not yet
+        // written, and writes over it.
+        {"the bit of its byte order in its header", 3, 0x01, "the header of its write-ahead log is damaged"},
+        {"a bit of its version in its header", 7, 0x01, "the header of its write-ahead log is damaged"},
+        {"a bit of its page size in its header", 10, 0x01, "the header of its write-ahead log is damaged"},
+        {"a byte inside the page of its second frame", Frame(2) + 24 + 2000, 0x5a,
+         "frame 2 of its write-ahead log is damaged"},
+        {"a byte of the sum that its second frame stores", Frame(2) + 21, 0x01,
+         "frame 2 of its write-ahead log is damaged"},
+    };
+    for (const auto& [name, at, bits, said] : cases) {
+        SCOPED_TRACE(name);
+        KillAGame();
+        ChangeLog(at, bits);
+        const std::string file = *files::ReadIfThere(Store()), log = *files::ReadIfThere(Log());
+        const int lines = TimesLogged(""), told = TimesLogged(fmt::format("failed its check ({}", said));
+
+        EXPECT_EQ(Kept(Start()), At(7));
+        EXPECT_EQ(TimesLogged(""), lines + 1);
+        EXPECT_EQ(TimesLogged(fmt::format("failed its check ({}", said)), told + 1);
+        EXPECT_TRUE(files::ReadIfThere(Beside(Store(), ".damaged-1")) == file) << "the store is not kept as it was";
+        EXPECT_TRUE(files::ReadIfThere(Beside(Store(), ".damaged-1-wal")) == log) << "the log is not kept as it was";
+        EXPECT_EQ(testing_support::RawStore(folder.Path()).Check(), "ok");
+    }
+}
+
+TEST_F(KilledGameTest, ALogThatAWriteLeftIsReadAsSQLiteReadsItAndIsNoDamage) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int level;
+    } cases[] = {
+        {"cut inside its last frame", [&] { fs::resize_file(Log(), Frame(7) + 24 + PageSize / 2); }, 6},
+        {"with the frames of a commit that a kill cut short", [&] { KillInALargeCommit(); }, 7},
+        {"with the frames of a commit that a kill cut short, after a commit written over the first of them",
+         [&] {
+             // A game killed while it saved a long record, and the next game killed after one save.
+             EXPECT_EQ(testing_support::RunToKill([&] {
+                           SqliteStorage storage(folder.Path());
+                           storage.Load();
+                           testing_support::KillAtWrite(9);
+                           storage.Commit({{"previous_game", std::string(30000, 'r')}});
+                       }),
+                       testing_support::Killed);
+             EXPECT_GT(fs::file_size(Log()), Frame(11));
+             EXPECT_EQ(testing_support::RunToKill([&] {
+                           SqliteStorage storage(folder.Path());
+                           storage.Load();
+                           storage.Commit({{"Level", 8}, {"MoneyAmount", 800.0f}});
+                           raise(SIGKILL);
+                           raise(SIGKILL);
+                       }),
+                       testing_support::Killed);
+         },
+         8},
+        {"with frames of an older salt after its last commit",
+         [&] {
+             // Once the log is all in the store, the next commit writes it again from its start, with new salts.
+             const std::string before = *files::ReadIfThere(Log());
+             sqlite3* database = Opened();
+             Exec(database, "PRAGMA wal_checkpoint");
+             Play(database, 8, 9);
+             Kill(database);
+             const std::string after = *files::ReadIfThere(Log());
+             EXPECT_EQ(after.size(), before.size());
+             EXPECT_NE(after.substr(16, 8), before.substr(16, 8));
+             EXPECT_EQ(after.substr(Frame(3)), before.substr(Frame(3)));
+         },
+         9},
+        {"with bytes of no frame after its last commit",
+         [&] {
+             std::mt19937 random(5);
+             std::string garbage(3 * FrameSize, '\0');
+             for (char& byte : garbage) byte = static_cast<char>(random());
+             std::ofstream(Log(), std::ios::binary | std::ios::app) << garbage;
+         },
+         7},
+    };
+    for (const auto& [name, change, level] : cases) {
+        SCOPED_TRACE(name);
+        KillAGame();
+        change();
+        const int lines = TimesLogged("");
+        EXPECT_EQ(Kept(Start()), At(level));
+        EXPECT_EQ(TimesLogged(""), lines);
+        EXPECT_FALSE(fs::exists(Beside(Store(), ".damaged-1")));
+    }
+}
+
+TEST_F(KilledGameTest, ALogOrJournalThatIsALinkStopsTheStartAndChangesNothing) {
+    const fs::path journal = Beside(Store(), "-journal");
+    const struct {
+        const char* name;
+        const char* ending;
+        std::function<void()> block, unblock;
+    } cases[] = {
+        {"a log moved elsewhere", "-wal", [&] { LinkElsewhere("-wal"); },
+         [&] {
+             fs::remove(Log());
+             fs::rename(elsewhere.Path() / Log().filename(), Log());
+         }},
+        {"a journal that is not there", "-journal", [&] { fs::create_symlink(elsewhere.Path() / "gone", journal); },
+         [&] { fs::remove(journal); }},
+    };
+    for (const auto& [name, ending, block, unblock] : cases) {
+        SCOPED_TRACE(name);
+        KillAGame();
+        block();
+        const Contents before = Files();
+        ExpectRefused(fmt::format("its settings.db{} is a symbolic link, which SQLite does not follow", ending));
+        EXPECT_EQ(Changes(before, Files()), "");
+        unblock();
+        EXPECT_EQ(Kept(Start()), At(7));
+    }
+}
+
+// A store of several leaves, whose log changes a row on each of three of them in one commit, and then, or not, the
+// row on the first of them again.
+TEST_F(StoreLogsTest, ASpoiltFrameDropsTheRowsOfItsPageUnlessALaterFrameHoldsItAgain) {
+    for (const bool heldAgain : {true, false}) {
+        SCOPED_TRACE(heldAgain ? "held again" : "not held again");
+        Clear();
+        Texts rows = testing_support::Numbered(300);
+        const testing_support::RawStore raw(folder.Path());
+        raw.Create(rows);
+        const testing_support::StoreBytes file(Store());
+        const std::vector<testing_support::StoreBytes::Page> leaves = file.Leaves();
+        ASSERT_GE(leaves.size(), 3u);
+        std::map<testing_support::StoreBytes::Page, std::vector<std::string>> onPage;
+        for (const auto& cell : file.Rows()) onPage[cell.page].push_back(cell.key);
+        Texts changes;
+        for (int n = 0; n < 3; ++n) changes[onPage[leaves[n]].back()] = fmt::format("changed by the log {}", n);
+        raw.Commit(changes);
+        if (heldAgain) raw.Commit({{onPage[leaves[0]].back(), "changed again"}});
+        for (const auto& [key, value] : changes) rows[key] = value;
+        if (heldAgain) rows[onPage[leaves[0]].back()] = "changed again";
+
+        std::string log = *files::ReadIfThere(Beside(Store(), "-wal"));
+        ASSERT_EQ(BigEndian(log, Frame(1), 4), leaves[0]);
+        log[Frame(1) + 24 + PageSize / 2] ^= 0x5a;
+        std::ofstream(Beside(Store(), "-wal"), std::ios::binary) << log;
+        if (!heldAgain) {
+            for (const std::string& key : onPage[leaves[0]]) rows.erase(key);
+        }
+
+        const int told = TimesLogged("failed its check (frame 1 of its write-ahead log is damaged");
+        EXPECT_EQ(testing_support::Differences(Kept(Start()), testing_support::Values(rows)), "");
+        EXPECT_EQ(TimesLogged("failed its check (frame 1 of its write-ahead log is damaged"), told + 1);
+        EXPECT_TRUE(files::ReadIfThere(Beside(Store(), ".damaged-1-wal")) == log) << "the log is not kept as it was";
+    }
+}
+
+}  // namespace
+}  // namespace platform
