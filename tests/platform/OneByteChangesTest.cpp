@@ -91,7 +91,8 @@ protected:
     Expected AnEndCellOneByteShorter() const {
         const Texts rows = OneLeaf();
         StoreBytes store(Store());
-        const StoreBytes::Cell& end = EndCell(store.Rows(), store.Root());
+        const std::vector<StoreBytes::Cell> cells = store.Rows();
+        const StoreBytes::Cell& end = EndCell(cells, store.Root());
         --store.bytes[end.at];
         store.Save(Store());
         return {.original = Values(rows), .dropped = {end.key}, .fault = ""};

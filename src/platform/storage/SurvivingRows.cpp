@@ -219,7 +219,8 @@ public:
         const std::size_t count = BigEndian(_page, _header + 3, 2);
         const std::size_t content = BigEndian(_page, _header + 5, 2);
         const std::size_t pointers = _header + (tree.Interior() ? 12 : 8);
-        _lowest = std::max(pointers + 2 * count, content == 0 ? 65536 : content);
+        _content = content == 0 ? 65536 : content;
+        _lowest = std::max(pointers + 2 * count, _content);
         if (pointers + 2 * count > _usable) return std::nullopt;
         if (tree.Interior()) tree.rightmost = static_cast<Page>(BigEndian(_page, _header + 8, 4));
         _type = tree.type;
@@ -227,8 +228,9 @@ public:
         for (std::size_t n = 0; n < count && pointers + 2 * n + 2 <= _page.size(); ++n)
             starts[n] = BigEndian(_page, pointers + 2 * n, 2);
         Place(starts);
-        FreeBlocks();
+        ReadFreeBlocks();
         Overlaps();
+        DropOldCopies();
         tree.fills = whole && Fills(count, content);
         for (const std::size_t start : starts) {
             if (const Cell* cell = Find(start)) tree.cells.push_back(*cell);
@@ -251,8 +253,6 @@ private:
             if (start < _lowest || start >= _page.size()) continue;
             if (std::optional<Cell> cell = CellAt(start)) _cells.push_back({.cell = *cell});
         }
-        for (const Placed& placed : _cells)
-            _reach.push_back(std::max(_reach.empty() ? 0 : _reach.back(), placed.cell.end));
     }
 
     std::optional<Cell> CellAt(std::size_t at) const {
@@ -297,15 +297,12 @@ private:
         return spread <= most ? spread : least;
     }
 
-    /// The page's chain of free blocks, as far as it holds together: in order, apart, within the page. A block that
-    /// covers part of a cell is no free block of SQLite's, and neither are those that its link leads to; a cell that
-    /// lies wholly in one is an old copy.
-    void FreeBlocks() {
+    /// The page's chain of free blocks, as far as it holds together: in order, apart, within the page.
+    void ReadFreeBlocks() {
         for (std::size_t block = BigEndian(_page, _header + 1, 2), hops = 0; block != 0 && hops < _usable / 4; ++hops) {
             if (block < _lowest || block + 4 > _page.size()) break;
             const std::size_t size = BigEndian(_page, block + 2, 2);
             if (size < 4 || block + size > _page.size()) break;
-            if (!FreeOfCells(block, block + size)) break;
             _blocks.push_back(block);
             _ends.push_back(block + size);
             const std::size_t next = BigEndian(_page, block, 2);
@@ -314,67 +311,122 @@ private:
         }
     }
 
-    /// Whether no cell lies partly in the bytes, and, when so, drops those that lie wholly in them.
+    /// A cell that lies wholly in a free block is an old copy. A block that covers part of a cell that is left is no
+    /// free block of SQLite's, and neither are those that its link leads to.
+    void DropOldCopies() {
+        _reach.clear();
+        for (const Placed& placed : _cells)
+            _reach.push_back(std::max(_reach.empty() ? 0 : _reach.back(), placed.dropped ? 0 : placed.cell.end));
+        for (std::size_t n = 0; n < _blocks.size(); ++n) {
+            if (!FreeOfCells(_blocks[n], _ends[n])) {
+                _blocks.resize(n);
+                _ends.resize(n);
+                break;
+            }
+        }
+    }
+
+    /// Whether no cell that is left lies partly in the bytes, and, when so, drops those that lie wholly in them.
     bool FreeOfCells(std::size_t begin, std::size_t end) {
         const auto first =
             std::ranges::lower_bound(_cells, begin, {}, [](const Placed& placed) { return placed.cell.start; });
-        // Cells may overlap, so any cell before may reach into the block.
-        if (const auto before = first - _cells.begin();
-            before > 0 && _reach[static_cast<std::size_t>(before - 1)] > begin)
+        // A cell before may reach into the block.
+        if (const auto before = static_cast<std::size_t>(first - _cells.begin());
+            before > 0 && _reach[before - 1] > begin)
             return false;
         auto inside = first;
         for (; inside != _cells.end() && inside->cell.start < end; ++inside) {
-            if (inside->cell.end > end) return false;
+            if (!inside->dropped && inside->cell.end > end) return false;
         }
         for (auto cell = first; cell != inside; ++cell) cell->dropped = true;
         return true;
     }
 
-    /// Of two cells that overlap, the one whose end lands where something begins is SQLite's; where both or neither
-    /// do, nobody can tell, and both go.
+    /// Of cells that overlap, those that SQLite could have written side by side are kept: the set of cells that lie
+    /// apart, and count the most, where a cell counts once more for each of these: an end that meets what begins after
+    /// it, a start that meets what ends before it, and a payload that reads as a record. A cell is kept where every
+    /// such set holds it; where two that overlap are each in one, nobody can tell, and both go.
     void Overlaps() {
         std::vector<std::size_t> starts;
         for (const Placed& placed : _cells) starts.push_back(placed.cell.start);
         std::ranges::copy(_blocks, std::back_inserter(starts));
         starts.push_back(_usable);
         std::ranges::sort(starts);
-        const auto aligned = [&](const Cell& cell) {
-            const auto next = std::ranges::lower_bound(starts, cell.end);
-            return next != starts.end() && *next <= cell.end + LargestFragment;
+        const auto meets = [&](std::size_t end) {
+            const auto next = std::ranges::lower_bound(starts, end);
+            return next != starts.end() && *next <= end + LargestFragment;
         };
-        std::vector<std::size_t> live;
-        for (std::size_t n = 0; n < _cells.size(); ++n) {
-            if (!_cells[n].dropped) live.push_back(n);
+        // A cell whose end meets a cell that no pointer leads to any more, as a pointer changed to lead elsewhere
+        // leaves it, meets it where that cell in turn meets something.
+        const auto aligned = [&](const Cell& cell) {
+            if (meets(cell.end)) return true;
+            const std::optional<Cell> next = cell.end < _page.size() ? CellAt(cell.end) : std::nullopt;
+            return next && meets(next->end);
+        };
+        std::vector<std::size_t> ends{_content};
+        for (const Placed& placed : _cells) ends.push_back(placed.cell.end);
+        std::ranges::copy(_ends, std::back_inserter(ends));
+        std::ranges::sort(ends);
+        const auto met = [&](std::size_t start) {
+            const auto last = std::ranges::upper_bound(ends, start);
+            return last != ends.begin() && *std::prev(last) + LargestFragment >= start;
+        };
+        std::vector<const Cell*> live;
+        for (const Placed& placed : _cells) live.push_back(&placed.cell);
+        const std::size_t count = live.size();
+        std::vector<std::size_t> weight(count), after(count + 1), next(count);
+        for (std::size_t n = 0; n < count; ++n)
+            weight[n] = 1 + (aligned(*live[n]) ? 1 : 0) + (met(live[n]->start) ? 1 : 0) + (Reads(*live[n]) ? 1 : 0);
+        const auto firstFrom = [&](std::size_t at) {
+            return static_cast<std::size_t>(
+                std::ranges::lower_bound(live, at, {}, [](const Cell* cell) { return cell->start; }) - live.begin());
+        };
+        // The most that the cells from each on can count, and, by their ends, the most that those before a place can.
+        for (std::size_t n = count; n-- > 0;) {
+            next[n] = firstFrom(live[n]->end);
+            after[n] = std::max(after[n + 1], weight[n] + after[next[n]]);
         }
-        std::vector<bool> isAligned(live.size()), conflicted(live.size()), partnerAligned(live.size());
-        for (std::size_t n = 0; n < live.size(); ++n) isAligned[n] = aligned(_cells[live[n]].cell);
-        // From the left: how far the cells before reach, all of them and those that are aligned.
-        std::size_t reach = 0, alignedReach = 0;
-        for (std::size_t n = 0; n < live.size(); ++n) {
-            const Cell& cell = _cells[live[n]].cell;
-            conflicted[n] = reach > cell.start;
-            partnerAligned[n] = alignedReach > cell.start;
-            reach = std::max(reach, cell.end);
-            if (isAligned[n]) alignedReach = std::max(alignedReach, cell.end);
+        std::vector<std::size_t> byEnd(count);
+        std::iota(byEnd.begin(), byEnd.end(), std::size_t{0});
+        std::ranges::sort(byEnd, {}, [&](std::size_t n) { return live[n]->end; });
+        std::vector<std::size_t> sortedEnds(count), before(count + 1);
+        for (std::size_t t = 0; t < count; ++t) sortedEnds[t] = live[byEnd[t]]->end;
+        const auto endingBy = [&](std::size_t at) {
+            return static_cast<std::size_t>(std::ranges::upper_bound(sortedEnds, at) - sortedEnds.begin());
+        };
+        for (std::size_t t = 0; t < count; ++t) {
+            const std::size_t n = byEnd[t];
+            before[t + 1] = std::max(before[t], weight[n] + before[endingBy(live[n]->start)]);
         }
-        // From the right: the cells that begin inside each, of which the nearest tells whether any does.
-        std::vector<std::size_t> alignedAfter(live.size() + 1);
-        for (std::size_t n = live.size(); n-- > 0;) alignedAfter[n] = alignedAfter[n + 1] + (isAligned[n] ? 1 : 0);
-        for (std::size_t n = 0; n < live.size(); ++n) {
-            const Cell& cell = _cells[live[n]].cell;
-            std::size_t last = n + 1;
-            if (last < live.size() && _cells[live[last]].cell.start < cell.end) {
-                conflicted[n] = true;
-                const auto beyond =
-                    std::ranges::lower_bound(live.begin() + static_cast<std::ptrdiff_t>(last), live.end(), cell.end, {},
-                                             [&](std::size_t m) { return _cells[m].cell.start; });
-                last = static_cast<std::size_t>(beyond - live.begin());
-                partnerAligned[n] = partnerAligned[n] || alignedAfter[n + 1] > alignedAfter[last];
-            }
+        std::vector<bool> inOne(count);
+        for (std::size_t n = 0; n < count; ++n)
+            inOne[n] = before[endingBy(live[n]->start)] + weight[n] + after[next[n]] == after[0];
+        // Whether a cell overlaps one that is in such a set: from the left, how far those before reach; from the
+        // right, how many begin inside it.
+        std::vector<std::size_t> inOneFrom(count + 1);
+        for (std::size_t n = count; n-- > 0;) inOneFrom[n] = inOneFrom[n + 1] + (inOne[n] ? 1 : 0);
+        std::size_t reach = 0, inOneReach = 0;
+        for (std::size_t n = 0; n < count; ++n) {
+            const bool overlapsBefore = reach > live[n]->start, rivalBefore = inOneReach > live[n]->start;
+            const bool overlapsAfter = next[n] > n + 1, rivalAfter = inOneFrom[n + 1] > inOneFrom[next[n]];
+            reach = std::max(reach, live[n]->end);
+            if (inOne[n]) inOneReach = std::max(inOneReach, live[n]->end);
+            if ((overlapsBefore || overlapsAfter) && (!inOne[n] || rivalBefore || rivalAfter)) _cells[n].dropped = true;
         }
-        for (std::size_t n = 0; n < live.size(); ++n) {
-            if (conflicted[n] && (!isAligned[n] || partnerAligned[n])) _cells[live[n]].dropped = true;
+    }
+
+    /// Whether what a cell holds of its payload reads as the start of a record, or as all of one.
+    static bool Reads(const Cell& cell) {
+        if (!cell.hasPayload) return true;
+        if (cell.overflow == 0) return Fields(cell.local).has_value();
+        std::size_t at = 0;
+        const std::optional<std::uint64_t> header = Varint(cell.local, at);
+        if (!header || *header < at || *header > cell.local.size()) return false;
+        while (at < *header) {
+            const std::optional<std::uint64_t> type = Varint(cell.local.substr(0, *header), at);
+            if (!type || !FieldSize(*type)) return false;
         }
+        return true;
     }
 
     bool Fills(std::size_t count, std::size_t content) const {
@@ -395,9 +447,10 @@ private:
     std::string_view _page;
     std::size_t _header, _usable;
     unsigned char _type = 0;
+    std::size_t _content = 0;          ///< Where the header says that the cells begin.
     std::size_t _lowest = 0;           ///< Where cells may begin: after the pointers, from the content's start.
     std::vector<Placed> _cells;        ///< In the order of their bytes.
-    std::vector<std::size_t> _reach;   ///< How far the cells up to each reach.
+    std::vector<std::size_t> _reach;   ///< How far the cells that are left, up to each, reach.
     std::vector<std::size_t> _blocks;  ///< Where the free blocks begin, and end.
     std::vector<std::size_t> _ends;
 };

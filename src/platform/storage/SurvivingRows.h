@@ -24,7 +24,8 @@ using StoredRows = std::vector<std::pair<std::string, StoredCell>>;
 ///   not across another cell; one that two pointers lead to is read once, at the place that fits the order;
 /// - an overflow chain must end exactly where its payload does, on pages of its own;
 /// - a row is kept only when its key (or, in a table kept by number, its number) belongs to every longest run of
-///   increasing keys in the tree's order, so that a key changed out of its place drops only itself;
+///   increasing keys in the tree's order, so that a key changed out of its place drops itself, and its neighbour only
+///   where it passes it;
 /// - the header's page size is believed where any of the store's own signs bears it out.
 /// The settings are the b-tree of a table or index named "settings" whose records begin with a text key and a value,
 /// with or without row numbers, in the encoding that the schema bears out; its rows come in the tree's order, with
