@@ -54,14 +54,61 @@ public:
 
     bool Matches(std::string_view bytes, std::size_t at) const { return Stored(bytes, at) == _sum; }
 
-private:
+    const Sum& Value() const { return _sum; }
     std::uint32_t Word(std::string_view bytes, std::size_t at) const {
         return _bigEndian ? BigEndian(bytes, at) : LittleEndian(bytes, at);
     }
 
+private:
     bool _bigEndian;
     Sum _sum;
 };
+
+/// The first two words of a frame, as its sum takes them, that its stored sum was made from, given the sum before it
+/// and its page as it is. Each step of the sum maps the pair (a, b) to (a + b + x, a + 2b + x + y), whose linear part
+/// has the determinant 1, so the words that came before a page can be worked back from the sum after it.
+std::array<std::uint32_t, 2> WordsBefore(const LogSum& before, std::string_view page, const LogSum::Sum& stored,
+                                         bool bigEndian) {
+    using Matrix = std::array<std::uint32_t, 4>;  // Row by row, modulo 2^32.
+    const auto times = [](const Matrix& m, const Matrix& n) {
+        return Matrix{m[0] * n[0] + m[1] * n[2], m[0] * n[1] + m[1] * n[3], m[2] * n[0] + m[3] * n[2],
+                      m[2] * n[1] + m[3] * n[3]};
+    };
+    Matrix power{1, 0, 0, 1}, step{1, 1, 1, 2};
+    for (std::size_t steps = page.size() / 8; steps > 0; steps >>= 1, step = times(step, step)) {
+        if (steps & 1) power = times(power, step);
+    }
+    LogSum fromNothing(bigEndian);
+    fromNothing.Add(page);
+    const std::uint32_t x = stored[0] - fromNothing.Value()[0], y = stored[1] - fromNothing.Value()[1];
+    // The pair after the first two words, by the inverse of `power`, and then the words themselves.
+    const std::uint32_t first = power[3] * x - power[1] * y, second = power[0] * y - power[2] * x;
+    const auto [a, b] = before.Value();
+    const std::uint32_t pageWord = first - a - b;
+    return {pageWord, second - a - 2 * b - pageWord};
+}
+
+/// A frame whose stored sum the frames after it bear out was spoilt in its first words or in its page. The first words
+/// that the sum was made from, worked back from its page, tell which: where one of them is as it stands, the page is
+/// whole and the other word was spoilt, and is mended; otherwise the page was spoilt, under the words as they stand.
+/// Whether the page holds; `page` and `commit`, as the frame gives them, are mended where they were spoilt.
+bool Mend(std::string_view bytes, const LogSum& before, bool bigEndian, std::uint32_t& page, std::uint32_t& commit) {
+    const LogSum::Sum stored = LogSum::Stored(bytes, 16);
+    const std::array<std::uint32_t, 2> words = WordsBefore(before, bytes.substr(FrameHeaderSize), stored, bigEndian);
+    LogSum reading(bigEndian);
+    const std::uint32_t pageWord = reading.Word(bytes, 0), commitWord = reading.Word(bytes, 4);
+    // The words as the sum takes them, in the log's byte order, back into the numbers that the frame gives.
+    const auto number = [&](std::uint32_t word) { return bigEndian ? word : __builtin_bswap32(word); };
+    if (words[0] == pageWord && words[1] != commitWord) {
+        commit = number(words[1]);
+        return true;
+    }
+    if (words[1] == commitWord && words[0] != pageWord && number(words[0]) != 0) {
+        page = number(words[0]);
+        return true;
+    }
+    return false;
+}
 
 /// The page size that a store's header gives, or 0 when it is no header of a store or the size cannot be.
 std::size_t StatedPageSize(std::string_view header) {
@@ -147,25 +194,28 @@ std::size_t StoreImage::ReadLog() {
     for (std::uint64_t at = LogHeaderSize;; at += frameSize) {
         const std::string frame = frameAt(at, pageSize);
         if (frame.size() < frameSize) break;
-        const Frame read{BigEndian(frame, 0), BigEndian(frame, 4), at + FrameHeaderSize};
+        Frame read{BigEndian(frame, 0), BigEndian(frame, 4), at + FrameHeaderSize};
         if (const std::optional<LogSum> next = SumAfter(frame, *sum, salts, pageSize)) {
             sum = next;
-            frames.push_back(read);
-            continue;
+        } else {
+            // The frame after one that fails goes on from the sum that it should have had, where only the sum that
+            // it stores was spoilt, or from that sum, where its bytes were.
+            const std::string following = frameAt(at + frameSize, pageSize);
+            LogSum should = *sum;
+            should.Add(std::string_view(frame).substr(0, 8));
+            should.Add(std::string_view(frame).substr(FrameHeaderSize));
+            const LogSum stored(bigEndian, LogSum::Stored(frame, 16));
+            read.spoilt = true;
+            if (SumAfter(following, should, salts, pageSize)) {
+                sum = should;
+            } else if (SumAfter(following, stored, salts, pageSize)) {
+                read.holds = Mend(frame, *sum, bigEndian, read.page, read.commit);
+                sum = stored;
+            } else {
+                break;
+            }
         }
-        // The frame after one that fails goes on from the sum that it stores, or from the one that it should have.
-        const std::string following = frameAt(at + frameSize, pageSize);
-        LogSum should = *sum;
-        should.Add(std::string_view(frame).substr(0, 8));
-        should.Add(std::string_view(frame).substr(FrameHeaderSize));
-        const LogSum stored(bigEndian, LogSum::Stored(frame, 16));
-        if (SumAfter(following, stored, salts, pageSize))
-            sum = stored;
-        else if (SumAfter(following, should, salts, pageSize))
-            sum = should;
-        else
-            break;
-        frames.push_back({read.page, read.commit, read.at, false});
+        frames.push_back(read);
     }
     LayFrames(frames, headerSpoilt);
     if (const auto first = _frames.find(1); first != _frames.end() && !IsMissing(1))
@@ -174,58 +224,45 @@ std::size_t StoreImage::ReadLog() {
 }
 
 /// The whole frames up to the last commit, the newest of each page. A page whose newest frame is spoilt is missing, as
-/// its older copies are no longer the store's. SQLite writes the frames of a commit in the order of their pages, so a
-/// spoilt frame whose number is out of that order, or beyond the store, had its number spoilt: then every page between
-/// those of the frames beside it is missing, and where nothing bounds them, the log ends before its commit, as SQLite
-/// would end it. Spoilt frames after the last commit are what a kill leaves: the frames of a commit cut short, which
-/// a later one may have been written over in part.
+/// its older copies are no longer the store's, and where that page is the first, which every row is read through, the
+/// log ends before that commit, as SQLite would end it. Spoilt frames after the last commit are what a kill leaves:
+/// the frames of a commit cut short, which a later one may have been written over in part.
 void StoreImage::LayFrames(const std::vector<Frame>& frames, bool headerSpoilt) {
-    const auto isEnd = [&](std::size_t n) { return frames[n].whole && frames[n].commit != 0; };
+    const auto isEnd = [&](std::size_t n) { return frames[n].holds && frames[n].commit != 0; };
     std::size_t end = frames.size();
     while (end > 0 && !isEnd(end - 1)) --end;
-    const bool spoilt = std::any_of(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(end),
-                                    [](const Frame& frame) { return !frame.whole; });
-    for (std::size_t n = 0; n < end; ++n) {
-        const Frame& frame = frames[n];
-        if (frame.whole) continue;
-        // The frames of its commit, whole ones beside it, and the commit's last.
-        std::size_t begins = n, commit = n;
-        std::optional<std::size_t> before, beyond;
-        for (; begins > 0 && !isEnd(begins - 1); --begins) {
-            if (!before && frames[begins - 1].whole) before = begins - 1;
-        }
-        while (!isEnd(commit)) ++commit;
-        for (std::size_t m = n + 1; m <= commit && !beyond && frame.commit == 0; ++m) {
-            if (frames[m].whole) beyond = m;
-        }
-        const Page low = before ? frames[*before].page : 0, high = beyond ? frames[*beyond].page : UINT32_MAX;
-        const bool inOrder = frame.page > low && frame.page < high && frame.page <= frames[commit].commit;
-        if (!inOrder && !before && !beyond) {
-            end = begins;
-            break;
-        }
-        _gaps.push_back(inOrder ? Gap{frame.page, frame.page, frame.page, n} : Gap{low, high, frame.page, n});
-    }
+    const auto spoilt = std::find_if(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(end),
+                                     [](const Frame& frame) { return frame.spoilt; });
     if (headerSpoilt && end > 0)
         _logFault = "the header of its write-ahead log is damaged, and the frames after it still hold together";
-    else if (spoilt)
-        _logFault = fmt::format(
-            "frame {} of its write-ahead log is damaged, and the frames after it still hold together",
-            1 + static_cast<std::size_t>(std::ranges::find_if(frames, [](const Frame& frame) { return !frame.whole; }) -
-                                         frames.begin()));
-    if (end == 0) return;
+    else if (spoilt != frames.begin() + static_cast<std::ptrdiff_t>(end))
+        _logFault =
+            fmt::format("frame {} of its write-ahead log is damaged, and the frames after it still hold together",
+                        spoilt - frames.begin() + 1);
     for (std::size_t n = 0; n < end; ++n) {
-        if (frames[n].whole) _frames[frames[n].page] = {frames[n].at, n};
+        if (!frames[n].holds && frames[n].page == 1) {
+            while (n > 0 && !isEnd(n - 1)) --n;
+            end = n;
+        }
     }
-    _loggedCount = frames[end - 1].commit;
+    // In order, so that a copy that holds after a spoilt one is the page again.
+    for (std::size_t n = 0; n < end; ++n) {
+        if (frames[n].holds) {
+            _frames[frames[n].page] = {frames[n].at, n};
+            continue;
+        }
+        if (const auto logged = _frames.find(frames[n].page); logged != _frames.end())
+            logged->second.missing = true;
+        else
+            _unlogged.push_back(frames[n].page);
+    }
+    std::ranges::sort(_unlogged);
+    if (end > 0) _loggedCount = frames[end - 1].commit;
 }
 
 bool StoreImage::IsMissing(Page page) const {
-    const auto frame = _frames.find(page);
-    return std::ranges::any_of(_gaps, [&](const Gap& gap) {
-        const bool covered = (page > gap.low && page < gap.high) || page == gap.stated;
-        return covered && (frame == _frames.end() || frame->second.index < gap.frame);
-    });
+    if (const auto logged = _frames.find(page); logged != _frames.end()) return logged->second.missing;
+    return std::ranges::binary_search(_unlogged, page);
 }
 
 /// The header's count counts only when the change counter at byte 24 matches the one that it was written with, at

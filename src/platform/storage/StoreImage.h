@@ -72,22 +72,17 @@ private:
     /// A frame of the log, as it was read.
     struct Frame {
         Page page;
-        Page commit;        ///< The store's size in pages, on the last frame of a commit; 0 on the others.
-        std::uint64_t at;   ///< Where its page begins in the log.
-        bool whole = true;  ///< Whether its sum holds.
+        Page commit;          ///< The store's size in pages, on the last frame of a commit; 0 on the others.
+        std::uint64_t at;     ///< Where its page begins in the log.
+        bool holds = true;    ///< Whether its page is as it was written, under its number.
+        bool spoilt = false;  ///< Whether its sum failed.
     };
     /// Where the newest whole frame of a page begins, and its place among the frames.
     struct Logged {
         std::uint64_t at;
         std::size_t index;
+        bool missing = false;  ///< A spoilt frame of the page came after it.
     };
-    /// The pages that a spoilt frame may have held, unless a later frame holds them again.
-    struct Gap {
-        Page low, high;  ///< Those between, and the one that the frame names.
-        Page stated;
-        std::size_t frame;
-    };
-
     std::size_t ReadLog();
     void LayFrames(const std::vector<Frame>& frames, bool headerSpoilt);
     bool IsMissing(Page page) const;
@@ -103,7 +98,7 @@ private:
     std::size_t _pageSize = 0;
     Page _pages = 0;
     std::map<Page, Logged> _frames;  ///< The newest committed frame of each page in the log.
-    std::vector<Gap> _gaps;          ///< Where the log was spoilt.
+    std::vector<Page> _unlogged;     ///< Pages whose only frames in the log are spoilt, in order.
     std::optional<std::string> _logFault;
     std::optional<Page> _loggedCount;     ///< The store's size at the log's last commit.
     std::string _bytes;                   ///< The file's, once loaded.
