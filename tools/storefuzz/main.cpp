@@ -22,6 +22,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <malloc.h>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -425,6 +426,7 @@ struct Tally {
     std::size_t unallowed = 0;
     std::pair<double, std::uint64_t> slowest{0, 0}, largest{0, 0};
     std::map<std::string, std::uint64_t> refusals, firstAllowed;  ///< The first case of each kind.
+    std::map<std::string, std::vector<std::uint64_t>> faulty;     ///< The first cases with faults of each kind.
 
     void Add(std::uint64_t n, const Run& run) {
         const Outcome& outcome = run.outcome;
@@ -440,7 +442,9 @@ struct Tally {
         for (const std::string& allowance : kinds) ++allowanceCases[allowance], firstAllowed.emplace(allowance, n);
         std::set<std::string> faults;
         for (const auto& [fault, text] : outcome.faults) faults.insert(fault);
-        for (const std::string& fault : faults) ++faultCases[fault];
+        for (const std::string& fault : faults) {
+            if (++faultCases[fault] <= 40) faulty[fault].push_back(n);
+        }
         unallowed += outcome.unallowed;
     }
 
@@ -451,7 +455,8 @@ struct Tally {
         for (const auto& [refusal, first] : refusals)
             std::cout << fmt::format("  refused, first in case {}: {}\n", first, refusal);
         for (const auto& [kind, number] : faultCases)
-            std::cout << fmt::format("cases with faults of kind {}: {}\n", kind, number);
+            std::cout << fmt::format("cases with faults of kind {}: {} ({}{})\n", kind, number,
+                                     fmt::join(faulty.at(kind), " "), number > 40 ? " ..." : "");
         std::cout << fmt::format("rows lost beyond the allowed ones: {}\n", unallowed);
         std::cout << "rows lost that may be, by why:\n";
         for (const auto& [kind, number] : lostByKind) std::cout << fmt::format("  {}: {}\n", kind, number);
