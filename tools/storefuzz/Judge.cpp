@@ -74,8 +74,7 @@ Judge::Judge(const Base& base, const std::string (&files)[2], const std::array<s
         if (files[file].size() < base.files[file].size())
             _cuts[file] = std::min<std::uint64_t>(_cuts[file].value_or(UINT64_MAX), files[file].size());
     }
-    for (const Page page : _surviving.torn)
-        Claim(page, "torn log", fmt::format("the log lays page {} as no commit left it", page));
+    for (const Page page : _surviving.torn) ClaimTorn(page, files[1]);
     _reasons.resize(_layout.rows.size());
     ReadChanged();
     const std::optional<Allowance> everyRow = OnPath(_layout.everyPath);
@@ -118,6 +117,29 @@ std::optional<Allowance> Judge::OnPath(const std::vector<Part>& path) const {
 
 void Judge::Claim(Page page, const std::string& kind, const std::string& why) {
     _claims.try_emplace(page, Allowance{kind, why});
+}
+
+/// A page that the replay lays otherwise than the state: where a frame that the state replays was given another page
+/// number, both that page and the one it held are named by it; otherwise frames that no commit made lay it.
+void Judge::ClaimTorn(Page page, const std::string& log) {
+    const std::size_t pageSize = _base.recipe.pageSize;
+    const auto number = [&](std::uint64_t frame) { return (frame - LogHeader) / (FrameHeader + pageSize) + 1; };
+    const auto renumbered = [&](const Image& image) -> std::optional<std::uint64_t> {
+        const auto where = image.pages.find(page);
+        if (where == image.pages.end() || where->second.file != 1) return std::nullopt;
+        const std::uint64_t frame = where->second.begin - FrameHeader;
+        if (frame + 4 > _base.files[1].size() || frame + 4 > log.size() ||
+            BigEndian(_base.files[1], frame, 4) == BigEndian(log, frame, 4))
+            return std::nullopt;
+        return frame;
+    };
+    if (const std::optional<std::uint64_t> frame = renumbered(_surviving.image))
+        return Claim(page, "named page", fmt::format("frame {} of the log names page {}", number(*frame), page));
+    if (const std::optional<std::uint64_t> frame = renumbered(_layout.image))
+        return Claim(page, "named page",
+                     fmt::format("frame {} of the log, which held page {}, names page {}", number(*frame), page,
+                                 BigEndian(log, *frame, 4)));
+    Claim(page, "torn log", fmt::format("the log lays page {} as no commit left it", page));
 }
 
 /// Reads the changed store as a reader of damaged stores may, to find where a change made something name a page of

@@ -54,6 +54,7 @@ private:
     std::optional<std::uint64_t> ChangedWithin(const Span& span) const;
     std::optional<Allowance> OnPath(const std::vector<Part>& path) const;
     void Claim(Page page, const std::string& kind, const std::string& why);
+    void ClaimTorn(Page page, const std::string& log);
     void ReadChanged();
     void SeeOrder(const std::vector<std::pair<std::size_t, bool>>& places, const std::vector<bool>& inRun,
                   const std::vector<bool>& equalled);
