@@ -33,7 +33,7 @@ std::string_view Source(const Image& image, Page page) {
 
 Surviving SurvivingState(const Base& base, const std::string (&files)[2]) {
     const std::size_t pageSize = base.recipe.pageSize;
-    const Replay replay = ReplayOf(files[1]);
+    const Replay replay = ReplayOf(files[1], base.files[1]);
     Surviving surviving;
     surviving.foreign = !replay.frames.empty() && replay.pageSize != pageSize;
     surviving.state = static_cast<std::size_t>(
@@ -199,6 +199,12 @@ void Judge::ReadChanged() {
     const auto onCell = [&](const Found& found) { read(found.page, found.cell, found.payload, true); };
     std::size_t pagesLeft = 4 * image.pages.size() + 1000;
     const auto onDropped = [&](const TreePage& page, const Cell& cell) {
+        // An interior cell that may go takes the rows below it along: the one it held in its own place is named.
+        const auto held = _layout.links.find(image.At(page.number, cell.begin, cell.begin + 4));
+        if (cell.child != 0 && held != _layout.links.end())
+            Claim(held->second, "overlap",
+                  fmt::format("a cell that a change made overlaps the cell at page {} + {} that leads to page {}",
+                              page.number, cell.begin, held->second));
         read(page, cell, TreeWalker::PayloadOf(image, page, cell, pagesLeft), false);
         if (const auto at = _layout.cells.find({page.number, cell.begin});
             at != _layout.cells.end() && !_reasons[at->second])

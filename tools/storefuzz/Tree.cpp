@@ -63,6 +63,8 @@ public:
         return BigEndian(bytes, at, 4) == _sum[0] && BigEndian(bytes, at + 4, 4) == _sum[1];
     }
 
+    void Set(std::uint32_t first, std::uint32_t second) { _sum[0] = first, _sum[1] = second; }
+
 private:
     std::uint32_t Word(std::string_view bytes, std::size_t at) const {
         std::uint32_t word = 0;
@@ -133,30 +135,97 @@ Span Image::At(Page page, std::size_t begin, std::size_t end) const {
     return {where.file, where.begin + begin, where.begin + end};
 }
 
-Replay ReplayOf(std::string_view log) {
+Replay ReplayOf(std::string_view log, std::string_view base) {
     Replay replay;
     constexpr std::uint32_t Magic = 0x377f0682, Version = 3007000;
-    const auto magic = static_cast<std::uint32_t>(BigEndian(log, 0, 4));
-    const std::size_t pageSize = BigEndian(log, 8, 4);
-    if (log.size() < LogHeader || (magic & ~1u) != Magic || BigEndian(log, 4, 4) != Version || pageSize < 512 ||
-        pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
-        return replay;
-    LogSum sum(magic & 1);
-    sum.Add(log.substr(0, 24));
-    if (!sum.Matches(log, 24)) return replay;
+    if (log.size() < LogHeader) return replay;
+    // A header spoilt in its sum, or in the rest of it but not both, is read on with the one that SQLite wrote.
+    std::string_view header = log.substr(0, LogHeader);
+    const auto holds = [&](std::string_view bytes) {
+        const auto magic = static_cast<std::uint32_t>(BigEndian(bytes, 0, 4));
+        const std::size_t size = BigEndian(bytes, 8, 4);
+        LogSum sum(magic & 1);
+        sum.Add(bytes.substr(0, 24));
+        return (magic & ~1u) == Magic && BigEndian(bytes, 4, 4) == Version && size >= 512 && size <= 65536 &&
+               (size & (size - 1)) == 0 && sum.Matches(bytes, 24);
+    };
+    bool bigEndian = BigEndian(header, 0, 4) & 1;
+    std::size_t pageSize = BigEndian(header, 8, 4);
+    LogSum sum(bigEndian);
+    sum.Add(header.substr(0, 24));
+    std::uint64_t salts = BigEndian(header, 16, 8);
+    if (!holds(header)) {
+        // As the start reads on: with either byte order and the page size of the header or of the log that SQLite
+        // wrote, where the first frame goes on from the sum that the header stores.
+        bool found = false;
+        for (const bool order : {bigEndian, !bigEndian}) {
+            for (const std::size_t size : {pageSize, base.size() >= LogHeader ? BigEndian(base, 8, 4) : 0}) {
+                if (found || size < 512 || size > 65536 || (size & (size - 1)) != 0 ||
+                    LogHeader + FrameHeader + size > log.size())
+                    continue;
+                LogSum stored(order);
+                stored.Set(static_cast<std::uint32_t>(BigEndian(header, 24, 4)),
+                           static_cast<std::uint32_t>(BigEndian(header, 28, 4)));
+                // Or, where only the sum that it stores was spoilt, from the sum of its bytes.
+                const bool rest = order == bigEndian && size == pageSize && (BigEndian(header, 0, 4) & ~1u) == Magic &&
+                                  BigEndian(header, 4, 4) == Version;
+                const LogSum seeds[] = {stored, sum};
+                for (std::size_t n = 0; n < (rest ? 2 : 1); ++n) {
+                    const LogSum& seed = seeds[n];
+                    if (found) continue;
+                    LogSum first = seed;
+                    first.Add(log.substr(LogHeader, 8));
+                    first.Add(log.substr(LogHeader + FrameHeader, size));
+                    if (BigEndian(log, LogHeader, 4) == 0 || !first.Matches(log, LogHeader + 16)) continue;
+                    found = true;
+                    bigEndian = order;
+                    pageSize = size;
+                    sum = seed;
+                    salts = BigEndian(log, LogHeader + 8, 8);
+                }
+            }
+        }
+        if (!found) return replay;
+        replay.spoilt = true;
+    }
+    const std::size_t frameSize = FrameHeader + pageSize;
     replay.pageSize = pageSize;
+    const auto follows = [&](std::uint64_t at, LogSum from) -> std::optional<LogSum> {
+        if (at + frameSize > log.size() || BigEndian(log, at, 4) == 0 || BigEndian(log, at + 8, 8) != salts)
+            return std::nullopt;
+        from.Add(log.substr(at, 8));
+        from.Add(log.substr(at + FrameHeader, pageSize));
+        if (!from.Matches(log, at + 16)) return std::nullopt;
+        return from;
+    };
     std::vector<std::pair<Page, std::uint64_t>> uncommitted;
-    for (std::uint64_t at = LogHeader; at + FrameHeader + pageSize <= log.size(); at += FrameHeader + pageSize) {
-        const auto page = static_cast<Page>(BigEndian(log, at, 4));
-        if (page == 0 || BigEndian(log, at + 8, 8) != BigEndian(log, 16, 8)) break;
-        sum.Add(log.substr(at, 8));
-        sum.Add(log.substr(at + FrameHeader, pageSize));
-        if (!sum.Matches(log, at + 16)) break;
+    for (std::uint64_t at = LogHeader; at + frameSize <= log.size(); at += frameSize) {
+        auto page = static_cast<Page>(BigEndian(log, at, 4));
+        auto count = static_cast<Page>(BigEndian(log, at + 4, 4));
+        if (const std::optional<LogSum> next = follows(at, sum)) {
+            sum = *next;
+        } else {
+            // Spoilt after it was written, where the frame after it goes on from the sum that it stores, or from the
+            // one that it should have had. The start works out from the sums which of its words or its page was
+            // spoilt, and mends its words; here the log that SQLite wrote tells. A spoilt page is laid as it is.
+            LogSum stored(bigEndian), should = sum;
+            stored.Set(static_cast<std::uint32_t>(BigEndian(log, at + 16, 4)),
+                       static_cast<std::uint32_t>(BigEndian(log, at + 20, 4)));
+            should.Add(log.substr(at, 8));
+            should.Add(log.substr(at + FrameHeader, pageSize));
+            const std::optional<LogSum> after = follows(at + frameSize, should);
+            const std::optional<LogSum> afterStored = after ? after : follows(at + frameSize, stored);
+            if (!afterStored || at + frameSize > base.size()) break;
+            replay.spoilt = true;
+            sum = after ? should : stored;
+            page = static_cast<Page>(BigEndian(base, at, 4));
+            count = static_cast<Page>(BigEndian(base, at + 4, 4));
+        }
         uncommitted.emplace_back(page, at + FrameHeader);
-        if (const auto count = static_cast<Page>(BigEndian(log, at + 4, 4)); count != 0) {
+        if (count != 0) {
             replay.frames.insert(replay.frames.end(), uncommitted.begin(), uncommitted.end());
             uncommitted.clear();
-            replay.end = at + FrameHeader + pageSize;
+            replay.end = at + frameSize;
             replay.count = count;
         }
     }
@@ -373,15 +442,19 @@ std::vector<Cell> TreeWalker::CellsOf(const TreePage& page, Visit& visit) const 
     };
     std::map<std::size_t, Placed> cells;  // By where they begin: a cell that two pointers lead to is read once.
     std::vector<std::size_t> order;
+    // What cells take that changed pointers lead to, or that changes went through.
+    std::vector<std::pair<std::size_t, std::size_t>> madeUpBytes;
     for (std::size_t n = 0; n < page.cells; ++n) {
         const std::size_t pointer = page.pointers + 2 * n;
         if (pointer + 2 > page.bytes.size()) break;
         const std::size_t begin = BigEndian(page.bytes, pointer, 2);
         if (begin < lowest || begin >= usable) continue;
         std::optional<Cell> cell = CellAt(page, begin, usable);
+        const bool changed = _options.changed && _options.changed(_image.At(page.number, pointer, pointer + 2));
+        if (cell && (changed || (_options.changed && _options.changed(_image.At(page.number, cell->begin, cell->end)))))
+            madeUpBytes.emplace_back(cell->begin, cell->end);
         if (!cell || inFreeBlock(cell->begin, cell->end) || !Plausible(page, *cell)) continue;
         cell->pointer = pointer;
-        const bool changed = _options.changed && _options.changed(_image.At(page.number, pointer, pointer + 2));
         const auto [at, fresh] = cells.try_emplace(begin, Placed{*cell, changed});
         // In the place of the pointer that no change went through.
         if (!fresh && at->second.pointerChanged && !changed) {
@@ -400,7 +473,18 @@ std::vector<Cell> TreeWalker::CellsOf(const TreePage& page, Visit& visit) const 
         const auto next = std::ranges::lower_bound(begins, cell.end);
         return next != begins.end() && *next - cell.end <= Fragment;
     };
-    std::set<std::size_t> dropped;
+    // A cell that a change made, or went through, may be told from one that it overlaps by more than where they end:
+    // nobody can tell which is right where they lie alike, so either may go.
+    const auto madeUp = [&](const Placed& placed) {
+        return placed.pointerChanged ||
+               (_options.changed && _options.changed(_image.At(page.number, placed.cell.begin, placed.cell.end)));
+    };
+    std::set<std::size_t> dropped, mayGo;
+    for (const auto& [begin, placed] : cells) {
+        for (const auto& [from, to] : madeUpBytes) {
+            if (from != begin && from < placed.cell.end && begin < to) mayGo.insert(begin);
+        }
+    }
     for (auto one = cells.begin(); one != cells.end(); ++one) {
         std::size_t looked = 0;
         for (auto other = std::next(one); other != cells.end() && other->first < one->second.cell.end; ++other) {
@@ -408,13 +492,13 @@ std::vector<Cell> TreeWalker::CellsOf(const TreePage& page, Visit& visit) const 
             const bool oneFits = fits(one->second.cell), otherFits = fits(other->second.cell);
             if (!oneFits || otherFits) dropped.insert(one->first);
             if (!otherFits || oneFits) dropped.insert(other->first);
+            if (madeUp(one->second) || madeUp(other->second)) mayGo.insert({one->first, other->first});
         }
     }
     std::vector<Cell> kept;
     for (const std::size_t begin : order) {
-        if (!dropped.contains(begin))
-            kept.push_back(cells.at(begin).cell);
-        else if (visit.onDropped)
+        if (!dropped.contains(begin)) kept.push_back(cells.at(begin).cell);
+        if ((dropped.contains(begin) || mayGo.contains(begin)) && visit.onDropped)
             visit.onDropped(page, cells.at(begin).cell);
     }
     return kept;

@@ -62,8 +62,12 @@ struct Replay {
     std::vector<std::pair<Page, std::uint64_t>> frames;
     std::uint64_t end = LogHeader;  ///< The byte after the last frame replayed.
     std::optional<Page> count;      ///< The store's size at the last commit replayed.
+    bool spoilt = false;            ///< Whether the log was spoilt after it was written, and read on beyond.
 };
-Replay ReplayOf(std::string_view log);
+/// The frames that the store's start lays from a log: as SQLite replays it, and past bytes spoilt after they were
+/// written, every frame up to the last commit, as the start reads on. `base` is the log as SQLite wrote it, which
+/// tells what was spoilt.
+Replay ReplayOf(std::string_view log, std::string_view base = {});
 
 /// A tree's page, from its header.
 struct TreePage {

@@ -90,24 +90,17 @@ std::array<std::uint32_t, 2> WordsBefore(const LogSum& before, std::string_view 
 
 /// A frame whose stored sum the frames after it bear out was spoilt in its first words or in its page. The first words
 /// that the sum was made from, worked back from its page, tell which: where one of them is as it stands, the page is
-/// whole and the other word was spoilt, and is mended; otherwise the page was spoilt, under the words as they stand.
-/// Whether the page holds; `page` and `commit`, as the frame gives them, are mended where they were spoilt.
-bool Mend(std::string_view bytes, const LogSum& before, bool bigEndian, std::uint32_t& page, std::uint32_t& commit) {
+/// whole and the other word was spoilt, and is mended; otherwise the page was spoilt, under its words as they stand.
+/// Mends `page` and `commit`, as the frame gives them, where they were spoilt.
+void Mend(std::string_view bytes, const LogSum& before, bool bigEndian, std::uint32_t& page, std::uint32_t& commit) {
     const LogSum::Sum stored = LogSum::Stored(bytes, 16);
     const std::array<std::uint32_t, 2> words = WordsBefore(before, bytes.substr(FrameHeaderSize), stored, bigEndian);
     LogSum reading(bigEndian);
     const std::uint32_t pageWord = reading.Word(bytes, 0), commitWord = reading.Word(bytes, 4);
     // The words as the sum takes them, in the log's byte order, back into the numbers that the frame gives.
     const auto number = [&](std::uint32_t word) { return bigEndian ? word : __builtin_bswap32(word); };
-    if (words[0] == pageWord && words[1] != commitWord) {
-        commit = number(words[1]);
-        return true;
-    }
-    if (words[1] == commitWord && words[0] != pageWord && number(words[0]) != 0) {
-        page = number(words[0]);
-        return true;
-    }
-    return false;
+    if (words[0] == pageWord && words[1] != commitWord) commit = number(words[1]);
+    if (words[1] == commitWord && words[0] != pageWord && number(words[0]) != 0) page = number(words[0]);
 }
 
 /// The page size that a store's header gives, or 0 when it is no header of a store or the size cannot be.
@@ -209,7 +202,7 @@ std::size_t StoreImage::ReadLog() {
             if (SumAfter(following, should, salts, pageSize)) {
                 sum = should;
             } else if (SumAfter(following, stored, salts, pageSize)) {
-                read.holds = Mend(frame, *sum, bigEndian, read.page, read.commit);
+                Mend(frame, *sum, bigEndian, read.page, read.commit);
                 sum = stored;
             } else {
                 break;
@@ -218,19 +211,17 @@ std::size_t StoreImage::ReadLog() {
         frames.push_back(read);
     }
     LayFrames(frames, headerSpoilt);
-    if (const auto first = _frames.find(1); first != _frames.end() && !IsMissing(1))
-        _header = reader->ReadAt(first->second.at, HeaderSize);
+    if (const auto first = _frames.find(1); first != _frames.end()) _header = reader->ReadAt(first->second, HeaderSize);
     return pageSize;
 }
 
-/// The whole frames up to the last commit, the newest of each page. A page whose newest frame is spoilt is missing, as
-/// its older copies are no longer the store's, and where that page is the first, which every row is read through, the
-/// log ends before that commit, as SQLite would end it. Spoilt frames after the last commit are what a kill leaves:
-/// the frames of a commit cut short, which a later one may have been written over in part.
+/// The frames up to the last commit, the newest of each page. A frame whose page was spoilt is still the newest copy
+/// of that page, and read as a damaged page of the file is, so that the damage drops only the rows that it lies on.
+/// Spoilt frames after the last commit are what a kill leaves: the frames of a commit cut short, which a later one may
+/// have been written over in part.
 void StoreImage::LayFrames(const std::vector<Frame>& frames, bool headerSpoilt) {
-    const auto isEnd = [&](std::size_t n) { return frames[n].holds && frames[n].commit != 0; };
     std::size_t end = frames.size();
-    while (end > 0 && !isEnd(end - 1)) --end;
+    while (end > 0 && frames[end - 1].commit == 0) --end;
     const auto spoilt = std::find_if(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(end),
                                      [](const Frame& frame) { return frame.spoilt; });
     if (headerSpoilt && end > 0)
@@ -239,30 +230,8 @@ void StoreImage::LayFrames(const std::vector<Frame>& frames, bool headerSpoilt) 
         _logFault =
             fmt::format("frame {} of its write-ahead log is damaged, and the frames after it still hold together",
                         spoilt - frames.begin() + 1);
-    for (std::size_t n = 0; n < end; ++n) {
-        if (!frames[n].holds && frames[n].page == 1) {
-            while (n > 0 && !isEnd(n - 1)) --n;
-            end = n;
-        }
-    }
-    // In order, so that a copy that holds after a spoilt one is the page again.
-    for (std::size_t n = 0; n < end; ++n) {
-        if (frames[n].holds) {
-            _frames[frames[n].page] = {frames[n].at, n};
-            continue;
-        }
-        if (const auto logged = _frames.find(frames[n].page); logged != _frames.end())
-            logged->second.missing = true;
-        else
-            _unlogged.push_back(frames[n].page);
-    }
-    std::ranges::sort(_unlogged);
+    for (std::size_t n = 0; n < end; ++n) _frames[frames[n].page] = frames[n].at;
     if (end > 0) _loggedCount = frames[end - 1].commit;
-}
-
-bool StoreImage::IsMissing(Page page) const {
-    if (const auto logged = _frames.find(page); logged != _frames.end()) return logged->second.missing;
-    return std::ranges::binary_search(_unlogged, page);
 }
 
 /// The header's count counts only when the change counter at byte 24 matches the one that it was written with, at
@@ -271,8 +240,7 @@ void StoreImage::CountPages() {
     if (_pageSize == 0) return;
     const auto inFile = static_cast<Page>(std::min<std::uint64_t>((_fileSize + _pageSize - 1) / _pageSize, UINT32_MAX));
     _pages = _loggedCount.value_or(inFile);
-    // A first page that is missing from a damaged log leaves only the file's older copy, whose count may be old.
-    if (CountIsValid() && !IsMissing(1)) _pages = BigEndian(_header, 28);
+    if (CountIsValid()) _pages = BigEndian(_header, 28);
 }
 
 bool StoreImage::CountIsValid() const {
@@ -309,9 +277,8 @@ std::optional<std::string> StoreImage::Cut() const {
     if (_pageSize == 0) return std::nullopt;
     // Whole pages come from the file, up to its end, and from the log.
     const Page inFile = std::min<std::uint64_t>(_pages, _fileSize / _pageSize);
-    const auto beyond = std::ranges::count_if(_frames, [&](const auto& frame) {
-        return frame.first > inFile && frame.first <= _pages && !IsMissing(frame.first);
-    });
+    const auto beyond = std::ranges::count_if(
+        _frames, [&](const auto& frame) { return frame.first > inFile && frame.first <= _pages; });
     const Page whole = inFile + static_cast<Page>(beyond);
     if (whole >= _pages) return std::nullopt;
     return fmt::format("it holds {} of the {} pages that it counts", whole, _pages);
@@ -326,9 +293,8 @@ void StoreImage::Load() {
     _logOnly.clear();
     const std::optional<files::Reader> reader = _log ? files::Reader::Open(*_log) : std::nullopt;
     if (!reader) return;
-    for (const auto& [page, frame] : _frames) {
-        if (IsMissing(page)) continue;
-        _logged[page] = reader->ReadAt(frame.at, _pageSize);
+    for (const auto& [page, at] : _frames) {
+        _logged[page] = reader->ReadAt(at, _pageSize);
         if (std::uint64_t{page - 1} * _pageSize >= _bytes.size()) _logOnly.push_back(page);
     }
 }
@@ -342,7 +308,7 @@ std::optional<std::size_t> StoreImage::SlotOf(Page page) const {
 }
 
 std::string_view StoreImage::Bytes(Page page) const {
-    if (page == 0 || page > _pages || IsMissing(page)) return {};
+    if (page == 0 || page > _pages) return {};
     if (const auto logged = _logged.find(page); logged != _logged.end()) return logged->second;
     const std::uint64_t at = std::uint64_t{page - 1} * _pageSize;
     if (at >= _bytes.size()) return {};

@@ -74,18 +74,10 @@ private:
         Page page;
         Page commit;          ///< The store's size in pages, on the last frame of a commit; 0 on the others.
         std::uint64_t at;     ///< Where its page begins in the log.
-        bool holds = true;    ///< Whether its page is as it was written, under its number.
         bool spoilt = false;  ///< Whether its sum failed.
-    };
-    /// Where the newest whole frame of a page begins, and its place among the frames.
-    struct Logged {
-        std::uint64_t at;
-        std::size_t index;
-        bool missing = false;  ///< A spoilt frame of the page came after it.
     };
     std::size_t ReadLog();
     void LayFrames(const std::vector<Frame>& frames, bool headerSpoilt);
-    bool IsMissing(Page page) const;
     void CountPages();
     /// Whether the header's count of pages is one that SQLite wrote with the header as it is.
     bool CountIsValid() const;
@@ -97,8 +89,8 @@ private:
     std::string _header;  ///< The first bytes of page 1, from the log when it holds the page.
     std::size_t _pageSize = 0;
     Page _pages = 0;
-    std::map<Page, Logged> _frames;  ///< The newest committed frame of each page in the log.
-    std::vector<Page> _unlogged;     ///< Pages whose only frames in the log are spoilt, in order.
+    std::map<Page, std::uint64_t> _frames;  ///< The newest committed frame of each page in the log.
+    std::vector<Page> _unlogged;            ///< Pages whose only frames in the log are spoilt, in order.
     std::optional<std::string> _logFault;
     std::optional<Page> _loggedCount;     ///< The store's size at the log's last commit.
     std::string _bytes;                   ///< The file's, once loaded.

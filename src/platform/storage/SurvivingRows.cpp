@@ -817,8 +817,9 @@ StoredRows RowsOf(TreeReader& reader, Page root, Encoding encoding) {
     reader.Read(root, TreeReader::SettingsTree, [&](Page page, const Cell& cell, std::string_view payload) {
         const std::optional<std::vector<Field>> fields = Fields(payload);
         const bool keyed = fields && fields->size() >= 2 && (*fields)[0].IsText();
-        // Only a text can be a key in its place: SQLite orders a blob after every text.
-        if (!numbered && !keyed) return;
+        // Only a text can be a key in its place: SQLite orders a blob after every text. A cell that is no record at
+        // all is no row of SQLite's, whatever number it seems to have.
+        if ((!numbered && !keyed) || !fields) return;
         found.push_back(
             {CellId(page, cell), cell.rowid, keyed ? (*fields)[0].bytes : std::string_view(), payload, keyed});
     });
