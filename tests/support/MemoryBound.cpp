@@ -181,8 +181,8 @@ BoundedRun RunBounded(const std::function<std::string()>& work, std::optional<st
 }
 
 std::size_t StartBudget(std::size_t storeBytes, std::optional<std::size_t> undamaged) {
-    // Where it was not measured, a start on a sound store of 1.2 to 1.4 MB, of pages of 4 or 64 KiB, which grows the
-    // address space by 4.5 MiB at most, stands for it.
+    // Where it was not measured, a start on a sound store of 1.2 to 1.4 MB, of pages of 4 or 64 KiB, whose memory
+    // grows by 4.5 MiB at most, stands for it.
     constexpr std::size_t Slack = 8u << 20, SoundStart = 8u << 20;
     return 4 * storeBytes + undamaged.value_or(SoundStart) + Slack;
 }

@@ -384,15 +384,15 @@ std::variant<SqliteStorage::Damage, StoredValues> SqliteStorage::Examine() {
                       StoreImage(_store, readable)};
     }
     StoreImage image(_store, readable);
-    // SQLite removes a log beside an empty store as soon as it opens the store to write, and resets one that was
-    // spoilt after it was written.
-    if (image.OnlyInLog()) return Damage{"it is empty, and its pages are in its log", std::move(image)};
-    if (image.LogFault()) return Damage{*image.LogFault(), std::move(image)};
     // SQLite undoes a transaction that a kill cut short before the bytes are looked at, as they may be half written.
     if (HoldsACutCommit(_store, image.FileSize())) {
         RollBack(_store, image.Size());
         image = StoreImage(_store, readable);
     }
+    // SQLite removes a log beside an empty store as soon as it opens the store to write, and resets one that was
+    // spoilt after it was written.
+    if (image.OnlyInLog()) return Damage{"it is empty, and its pages are in its log", std::move(image)};
+    if (image.LogFault()) return Damage{*image.LogFault(), std::move(image)};
     // SQLite would read a store cut short as if it were whole, and refuse a header that no SQLite writes.
     if (const std::optional<std::string> cut = image.Cut())
         return Damage{"it was cut short: " + *cut, std::move(image)};

@@ -118,8 +118,8 @@ StoreImage::StoreImage(std::filesystem::path file, std::optional<std::filesystem
         _header = reader->ReadAt(0, HeaderSize);
     }
     // SQLite reads the first page from the log when the log holds it, and an empty file is a store not written yet,
-    // whose pages may all be in the log. The header's page size is believed only where a log that SQLite would replay
-    // agrees with it.
+    // whose pages may all be in the log. A header's page size that the log's committed frames disagree with is not
+    // believed.
     const std::size_t logPageSize = ReadLog();
     const std::size_t stated = StatedPageSize(_header);
     if (!_frames.empty() && stated != logPageSize) return;

@@ -22,7 +22,8 @@ inline std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size
 /// was cut short, can still be looked at page by page.
 ///
 /// Looking costs little: the store's first page and size, and the log read frame by frame, as SQLite replays it, up to
-/// its last valid commit. Only `Load` reads the pages, and then no more than the two files hold.
+/// its last valid commit, and past a frame that was spoilt after it was written as far as the frames after it hold.
+/// Only `Load` reads the pages, and then no more than the two files hold.
 class StoreImage {
 public:
     using Page = std::uint32_t;  ///< Counted from 1, as in the file.
