@@ -2,6 +2,7 @@
 #include <fstream>
 #include <random>
 
+#include <grp.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,6 +81,11 @@ Outcome StartOfTheTool(const fs::path& saves) {
     if (child == 0) {
         // That user alone, as a shell of theirs would run it.
         const uid_t user = geteuid();
+        const gid_t group = getegid();
+        // Its group too, with the superuser's rights for that moment where the process had them: a process whose
+        // real and effective groups differ cannot read its own /proc, which the sanitizer build's checks need.
+        if (user != getuid() && seteuid(0) == 0 && (setgroups(0, nullptr) != 0 || setresgid(group, group, group) != 0))
+            _exit(126);
         if (setresuid(user, user, user) != 0) _exit(126);
         dup2(output[1], STDOUT_FILENO);
         dup2(output[1], STDERR_FILENO);
