@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <memory>
 #include <random>
 
 #include <grp.h>
@@ -199,6 +200,20 @@ TEST_F(CutCommitTest, ACommitThatCannotBeRolledBackStopsTheStartAndChangesNothin
     };
     const auto mended = modes(fs::perms(0755), fs::perms(0644), fs::perms(0644));
     const std::string cut = "its rollback journal holds a commit that a stop cut short, and it cannot be rolled back";
+    // A journal spoilt since it was written, at a byte from its start, and written back as it was.
+    const auto kept = std::make_shared<std::string>();
+    const auto spoil = [&, kept](std::size_t at) {
+        return [&, kept, at] {
+            *kept = files::Read(journal);
+            std::string spoilt = *kept;
+            spoilt.at(at) ^= 0x10;
+            std::ofstream(journal, std::ios::binary) << spoilt;
+        };
+    };
+    const auto restore = [&, kept] { std::ofstream(journal, std::ios::binary) << *kept; };
+    // The first record follows the header's sector of 512 bytes, its page number and a page of 4096 bytes, whose
+    // bytes every 200th from the end its sum counts.
+    constexpr std::size_t FirstRecord = 512, Counted = FirstRecord + 4 + 4096 - 200;
     const struct {
         const char* name;
         bool anotherUser;
@@ -215,6 +230,11 @@ TEST_F(CutCommitTest, ACommitThatCannotBeRolledBackStopsTheStartAndChangesNothin
              fs::rename(elsewhere.Path() / journal.filename(), journal);
          },
          "its settings.db-journal is a symbolic link, which SQLite does not follow"},
+        {"a journal whose header's first byte of its mark was spoilt", false, spoil(3), restore,
+         cut + ": its header is spoilt"},
+        {"a journal whose header's start of the sums was spoilt", false, spoil(14), restore,
+         cut + ": record 1 is spoilt"},
+        {"a journal whose first record was spoilt", false, spoil(Counted), restore, cut + ": record 1 is spoilt"},
     };
     for (const auto& [name, anotherUser, block, unblock, cause] : cases) {
         SCOPED_TRACE(name);

@@ -16,6 +16,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "platform/storage/RollbackJournal.h"
 #include "platform/storage/StoreImage.h"
 #include "platform/storage/StoreRepair.h"
 #include "platform/storage/SurvivingRows.h"
@@ -386,6 +387,10 @@ std::variant<SqliteStorage::Damage, StoredValues> SqliteStorage::Examine() {
     StoreImage image(_store, readable);
     // SQLite undoes a transaction that a kill cut short before the bytes are looked at, as they may be half written.
     if (HoldsACutCommit(_store, image.FileSize())) {
+        if (const std::optional<std::string> spoilt = SpoiltJournal(Beside(_store, "-journal"), image.PageSize()))
+            throw files::FileError(fmt::format(
+                "its rollback journal holds a commit that a stop cut short, and it cannot be rolled back: {}",
+                *spoilt));
         RollBack(_store, image.Size());
         image = StoreImage(_store, readable);
     }
