@@ -235,6 +235,12 @@ TEST_F(CutCommitTest, ACommitThatCannotBeRolledBackStopsTheStartAndChangesNothin
         {"a journal whose header's start of the sums was spoilt", false, spoil(14), restore,
          cut + ": record 1 is spoilt"},
         {"a journal whose first record was spoilt", false, spoil(Counted), restore, cut + ": record 1 is spoilt"},
+        {"a journal cut short inside the records that it counts", false,
+         [&, kept] {
+             *kept = files::Read(journal);
+             fs::resize_file(journal, kept->size() / 2);
+         },
+         restore, cut + ": it was cut short"},
     };
     for (const auto& [name, anotherUser, block, unblock, cause] : cases) {
         SCOPED_TRACE(name);

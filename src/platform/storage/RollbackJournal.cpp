@@ -92,7 +92,10 @@ std::optional<std::string> SpoiltParts(const files::Reader& reader, std::size_t 
         const bool counted = count != 0 && count != 0xffffffff;
         std::uint64_t record = 0;
         for (; !counted || record < count; ++record) {
-            if (!records.Exists(record)) return std::nullopt;
+            // SQLite makes a part's count once its records are written and synced, before any page of the store.
+            if (!records.Exists(record))
+                return counted ? std::optional<std::string>("it was cut short inside the records that it counts")
+                               : std::nullopt;
             const std::string read = records.Read(record);
             if (records.Holds(read, start)) continue;
             // What comes after: the next record of this part, or the next part. The first record's start may be what
