@@ -276,6 +276,14 @@ std::optional<Allowance> Judge::ValueAllowance(const std::string& key, const Sto
         return Allowance{"changed cell", ""};
     if (_valuesChanged.contains(key)) return Allowance{"value bytes", ""};
     if (_renamed) return Allowance{"renamed key", ""};
+    // A row whose cell a change went through, and that kept its value, may read under a key that the change made.
+    for (const Row& row : _layout.rows) {
+        if (row.key == key || Game(row.value) != value) continue;
+        if (std::ranges::any_of(row.path, [&](const Part& part) {
+                return part.what == "its cell" && ChangedWithin(part.span).has_value();
+            }))
+            return Allowance{"renamed key", ""};
+    }
     if (Torn()) return Allowance{"torn log", ""};
     return std::nullopt;
 }
