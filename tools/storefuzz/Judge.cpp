@@ -280,7 +280,7 @@ std::optional<Allowance> Judge::ValueAllowance(const std::string& key, const Sto
     for (const Row& row : _layout.rows) {
         if (row.key == key || Game(row.value) != value) continue;
         if (std::ranges::any_of(row.path, [&](const Part& part) {
-                return part.what == "its cell" && ChangedWithin(part.span).has_value();
+                return std::string_view(part.what) == "its cell" && ChangedWithin(part.span).has_value();
             }))
             return Allowance{"renamed key", ""};
     }
