@@ -218,8 +218,20 @@ Replay ReplayOf(std::string_view log, std::string_view base) {
             if (!afterStored || at + frameSize > base.size()) break;
             replay.spoilt = true;
             sum = after ? should : stored;
-            page = static_cast<Page>(BigEndian(base, at, 4));
-            count = static_cast<Page>(BigEndian(base, at + 4, 4));
+            const auto was = static_cast<Page>(BigEndian(base, at, 4));
+            const auto wasCount = static_cast<Page>(BigEndian(base, at + 4, 4));
+            // Where both of its first words were spoilt, the start cannot tell them from a spoilt page, and takes the
+            // page that the frame names where the store has it; otherwise it ends the log before this commit.
+            if (!after && page != was && count != wasCount) {
+                Page size = wasCount;
+                for (std::uint64_t next = at; size == 0 && next + frameSize <= base.size(); next += frameSize)
+                    size = static_cast<Page>(BigEndian(base, next + 4, 4));
+                if (page == 0 || page > size) break;
+                count = wasCount;
+            } else {
+                page = was;
+                count = wasCount;
+            }
         }
         uncommitted.emplace_back(page, at + FrameHeader);
         if (count != 0) {

@@ -91,8 +91,8 @@ std::array<std::uint32_t, 2> WordsBefore(const LogSum& before, std::string_view 
 /// A frame whose stored sum the frames after it bear out was spoilt in its first words or in its page. The first words
 /// that the sum was made from, worked back from its page, tell which: where one of them is as it stands, the page is
 /// whole and the other word was spoilt, and is mended; otherwise the page was spoilt, under its words as they stand.
-/// Mends `page` and `commit`, as the frame gives them, where they were spoilt.
-void Mend(std::string_view bytes, const LogSum& before, bool bigEndian, std::uint32_t& page, std::uint32_t& commit) {
+/// Mends `page` and `commit`, as the frame gives them, where they were spoilt; whether they are known.
+bool Mend(std::string_view bytes, const LogSum& before, bool bigEndian, std::uint32_t& page, std::uint32_t& commit) {
     const LogSum::Sum stored = LogSum::Stored(bytes, 16);
     const std::array<std::uint32_t, 2> words = WordsBefore(before, bytes.substr(FrameHeaderSize), stored, bigEndian);
     LogSum reading(bigEndian);
@@ -101,6 +101,7 @@ void Mend(std::string_view bytes, const LogSum& before, bool bigEndian, std::uin
     const auto number = [&](std::uint32_t word) { return bigEndian ? word : __builtin_bswap32(word); };
     if (words[0] == pageWord && words[1] != commitWord) commit = number(words[1]);
     if (words[1] == commitWord && words[0] != pageWord && number(words[0]) != 0) page = number(words[0]);
+    return words[0] == pageWord || words[1] == commitWord;
 }
 
 /// The page size that a store's header gives, or 0 when it is no header of a store or the size cannot be.
@@ -202,7 +203,7 @@ std::size_t StoreImage::ReadLog() {
             if (SumAfter(following, should, salts, pageSize)) {
                 sum = should;
             } else if (SumAfter(following, stored, salts, pageSize)) {
-                Mend(frame, *sum, bigEndian, read.page, read.commit);
+                read.known = Mend(frame, *sum, bigEndian, read.page, read.commit);
                 sum = stored;
             } else {
                 break;
@@ -210,7 +211,7 @@ std::size_t StoreImage::ReadLog() {
         }
         frames.push_back(read);
     }
-    LayFrames(frames, headerSpoilt);
+    LayFrames(frames, headerSpoilt, pageSize);
     if (const auto first = _frames.find(1); first != _frames.end()) _header = reader->ReadAt(first->second, HeaderSize);
     return pageSize;
 }
@@ -219,7 +220,7 @@ std::size_t StoreImage::ReadLog() {
 /// of that page, and read as a damaged page of the file is, so that the damage drops only the rows that it lies on.
 /// Spoilt frames after the last commit are what a kill leaves: the frames of a commit cut short, which a later one may
 /// have been written over in part.
-void StoreImage::LayFrames(const std::vector<Frame>& frames, bool headerSpoilt) {
+void StoreImage::LayFrames(const std::vector<Frame>& frames, bool headerSpoilt, std::size_t pageSize) {
     std::size_t end = frames.size();
     while (end > 0 && frames[end - 1].commit == 0) --end;
     const auto spoilt = std::find_if(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(end),
@@ -230,6 +231,24 @@ void StoreImage::LayFrames(const std::vector<Frame>& frames, bool headerSpoilt) 
         _logFault =
             fmt::format("frame {} of its write-ahead log is damaged, and the frames after it still hold together",
                         spoilt - frames.begin() + 1);
+    // A frame whose words and page may all have been spoilt holds the page that it names only when the store has that
+    // page; otherwise nobody can tell which page it held, and the log ends before its commit, as SQLite would end it.
+    // The store's size at the commit of each frame: as the frames whose words are known give it, or a frame whose words
+    // may have been spoilt, where it gives no more than those.
+    Page largest = static_cast<Page>(std::min<std::uint64_t>(_fileSize / pageSize, UINT32_MAX));
+    if (_header.size() >= HeaderSize) largest = std::max(largest, BigEndian(_header, 28));
+    for (const Frame& frame : frames) largest = std::max(largest, frame.known ? frame.commit : 0);
+    std::vector<Page> sizes(end + 1);
+    for (std::size_t n = end; n-- > 0;) {
+        const bool believed = frames[n].known || frames[n].commit <= largest;
+        sizes[n] = frames[n].commit != 0 && believed ? frames[n].commit : sizes[n + 1];
+    }
+    for (std::size_t n = 0; n < end; ++n) {
+        if (frames[n].known || (frames[n].page != 0 && frames[n].page <= sizes[n])) continue;
+        while (n > 0 && frames[n - 1].commit == 0) --n;
+        end = n;
+        break;
+    }
     for (std::size_t n = 0; n < end; ++n) _frames[frames[n].page] = frames[n].at;
     if (end > 0) _loggedCount = frames[end - 1].commit;
 }

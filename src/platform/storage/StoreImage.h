@@ -76,9 +76,10 @@ private:
         Page commit;          ///< The store's size in pages, on the last frame of a commit; 0 on the others.
         std::uint64_t at;     ///< Where its page begins in the log.
         bool spoilt = false;  ///< Whether its sum failed.
+        bool known = true;    ///< Whether its page number and the commit's size are those that were written.
     };
     std::size_t ReadLog();
-    void LayFrames(const std::vector<Frame>& frames, bool headerSpoilt);
+    void LayFrames(const std::vector<Frame>& frames, bool headerSpoilt, std::size_t pageSize);
     void CountPages();
     /// Whether the header's count of pages is one that SQLite wrote with the header as it is.
     bool CountIsValid() const;
