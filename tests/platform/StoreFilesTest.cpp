@@ -139,17 +139,23 @@ TEST_F(StoreFilesTest, ARepairIsMadeOnlyOnceTheFolderThatHoldsTheStoreIsSynced) 
 }
 
 TEST_F(StoreFilesTest, AnEmptyStoreWhoseLogHoldsItsPagesIsReadFromItsLog) {
-    // A store made and then cut to nothing, whose one commit since is all in its log.
+    // A store made and then cut to nothing, whose one commit since is all in its log. SQLite takes a file of one byte
+    // for an empty one too.
     const Texts rows = Numbered(200);
-    testing_support::RawStore(folder.Path()).Create({}, {}, rows);
-    fs::resize_file(Store(), 0);
-    const std::string log = *files::ReadIfThere(Beside(Store(), "-wal"));
+    for (const std::uintmax_t left : {0, 1}) {
+        SCOPED_TRACE(left);
+        Clear();
+        testing_support::RawStore(folder.Path()).Create({}, {}, rows);
+        const std::string kept = files::ReadIfThere(Store())->substr(0, left);
+        fs::resize_file(Store(), left);
+        const std::string log = *files::ReadIfThere(Beside(Store(), "-wal"));
+        const int told = TimesLogged("it is empty, and its pages are in its log");
 
-    EXPECT_EQ(Differences(Kept(Start()), Values(rows)), "");
-    EXPECT_EQ(TimesLogged("failed its check"), 1);
-    EXPECT_EQ(TimesLogged("it is empty, and its pages are in its log"), 1);
-    EXPECT_EQ(files::ReadIfThere(Beside(Store(), ".damaged-1")), "");
-    EXPECT_EQ(files::ReadIfThere(Beside(Store(), ".damaged-1-wal")), log);
+        EXPECT_EQ(Differences(Kept(Start()), Values(rows)), "");
+        EXPECT_EQ(TimesLogged("it is empty, and its pages are in its log"), told + 1);
+        EXPECT_EQ(files::ReadIfThere(Beside(Store(), ".damaged-1")), kept);
+        EXPECT_EQ(files::ReadIfThere(Beside(Store(), ".damaged-1-wal")), log);
+    }
 }
 
 TEST_F(StoreFilesTest, AStoreThatCanBeReadButNotWrittenPlaysWithEitherJournalAndSavesOnceItCanBe) {

@@ -45,8 +45,9 @@ public:
     std::size_t UsableSize() const;
     /// The pages of the store, as SQLite counts them.
     Page PageCount() const { return _pages; }
-    /// Whether the file has no bytes while its log holds committed pages: SQLite would remove such a log.
-    bool OnlyInLog() const { return _fileSize == 0 && !_frames.empty(); }
+    /// Whether the file is empty while its log holds committed pages: SQLite would remove such a log. SQLite takes a
+    /// file of one byte for an empty one, as it may have written that byte itself to make the file.
+    bool OnlyInLog() const { return _fileSize <= 1 && !_frames.empty(); }
     /// What the files hold, in bytes: what no value of the store can be longer than.
     std::uint64_t Size() const { return _fileSize + _logSize; }
     std::uint64_t FileSize() const { return _fileSize; }
