@@ -479,40 +479,48 @@ TEST_F(KilledGameTest, ALogOrJournalThatIsALinkStopsTheStartAndChangesNothing) {
 }
 
 // A store of several leaves, whose log changes a row on each of three of them in one commit, and then, or not, the
-// row on the first of them again.
+// row on the first of them again. A byte of the first frame's page is spoilt between the page's pointers and its cells,
+// where no row lies: the page, spoilt or held again by a later frame, still gives every row. Worked back through the
+// sum, a change of the top bit of every third word from the fifth reads as a change of the frame's page number alone,
+// by 128, here to a page that the store does not have.
 TEST_F(StoreLogsTest, ASpoiltFrameIsReadAsADamagedPageAndDropsOnlyTheRowsThatTheDamageLiesOn) {
     for (const bool heldAgain : {true, false}) {
-        SCOPED_TRACE(heldAgain ? "held again" : "not held again");
-        Clear();
-        Texts rows = testing_support::Numbered(300);
-        const testing_support::RawStore raw(folder.Path());
-        raw.Create(rows);
-        const testing_support::StoreBytes file(Store());
-        const std::vector<testing_support::StoreBytes::Page> leaves = file.Leaves();
-        ASSERT_GE(leaves.size(), 3u);
-        std::map<testing_support::StoreBytes::Page, std::vector<std::string>> onPage;
-        for (const auto& cell : file.Rows()) onPage[cell.page].push_back(cell.key);
-        Texts changes;
-        for (int n = 0; n < 3; ++n) changes[onPage[leaves[n]].back()] = fmt::format("changed by the log {}", n);
-        raw.Commit(changes);
-        if (heldAgain) raw.Commit({{onPage[leaves[0]].back(), "changed again"}});
-        for (const auto& [key, value] : changes) rows[key] = value;
-        if (heldAgain) rows[onPage[leaves[0]].back()] = "changed again";
+        for (const bool likeItsNumber : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", heldAgain ? "held again" : "not held again",
+                                     likeItsNumber ? "like a spoilt page number" : "in the middle"));
+            Clear();
+            Texts rows = testing_support::Numbered(300);
+            const testing_support::RawStore raw(folder.Path());
+            raw.Create(rows);
+            const testing_support::StoreBytes file(Store());
+            const std::vector<testing_support::StoreBytes::Page> leaves = file.Leaves();
+            ASSERT_GE(leaves.size(), 3u);
+            std::map<testing_support::StoreBytes::Page, std::vector<std::string>> onPage;
+            for (const auto& cell : file.Rows()) onPage[cell.page].push_back(cell.key);
+            Texts changes;
+            for (int n = 0; n < 3; ++n) changes[onPage[leaves[n]].back()] = fmt::format("changed by the log {}", n);
+            raw.Commit(changes);
+            if (heldAgain) raw.Commit({{onPage[leaves[0]].back(), "changed again"}});
+            for (const auto& [key, value] : changes) rows[key] = value;
+            if (heldAgain) rows[onPage[leaves[0]].back()] = "changed again";
 
-        std::string log = *files::ReadIfThere(Beside(Store(), "-wal"));
-        ASSERT_EQ(BigEndian(log, Frame(1), 4), leaves[0]);
-        // A byte between the page's pointers and its cells, where no row lies: the page, spoilt or held again by a
-        // later frame, still gives every row.
-        const std::size_t page = Frame(1) + 24, pointersEnd = 8 + 2 * BigEndian(log, page + 3, 2);
-        const std::size_t content = BigEndian(log, page + 5, 2);
-        ASSERT_LT(pointersEnd, content);
-        log[page + (pointersEnd + content) / 2] ^= 0x5a;
-        std::ofstream(Beside(Store(), "-wal"), std::ios::binary) << log;
+            std::string log = *files::ReadIfThere(Beside(Store(), "-wal"));
+            ASSERT_EQ(BigEndian(log, Frame(1), 4), leaves[0]);
+            const std::size_t page = Frame(1) + 24, pointersEnd = 8 + 2 * BigEndian(log, page + 3, 2);
+            const std::size_t content = BigEndian(log, page + 5, 2);
+            ASSERT_EQ(BigEndian(log, 0, 4), 0x377f0682u) << "the log's words are not little-endian";
+            const std::size_t at = likeItsNumber ? content - 1 - (content - 1 - 19) % 12 : (pointersEnd + content) / 2;
+            ASSERT_LT(pointersEnd, at);
+            ASSERT_LT(at, content);
+            log[page + at] ^= likeItsNumber ? 0x80 : 0x5a;
+            std::ofstream(Beside(Store(), "-wal"), std::ios::binary) << log;
 
-        const int told = TimesLogged("failed its check (frame 1 of its write-ahead log is damaged");
-        EXPECT_EQ(testing_support::Differences(Kept(Start()), testing_support::Values(rows)), "");
-        EXPECT_EQ(TimesLogged("failed its check (frame 1 of its write-ahead log is damaged"), told + 1);
-        EXPECT_TRUE(files::ReadIfThere(Beside(Store(), ".damaged-1-wal")) == log) << "the log is not kept as it was";
+            const int told = TimesLogged("failed its check (frame 1 of its write-ahead log is damaged");
+            EXPECT_EQ(testing_support::Differences(Kept(Start()), testing_support::Values(rows)), "");
+            EXPECT_EQ(TimesLogged("failed its check (frame 1 of its write-ahead log is damaged"), told + 1);
+            EXPECT_TRUE(files::ReadIfThere(Beside(Store(), ".damaged-1-wal")) == log)
+                << "the log is not kept as it was";
+        }
     }
 }
 

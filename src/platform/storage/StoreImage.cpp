@@ -100,7 +100,7 @@ bool Mend(std::string_view bytes, const LogSum& before, bool bigEndian, std::uin
     // The words as the sum takes them, in the log's byte order, back into the numbers that the frame gives.
     const auto number = [&](std::uint32_t word) { return bigEndian ? word : __builtin_bswap32(word); };
     if (words[0] == pageWord && words[1] != commitWord) commit = number(words[1]);
-    if (words[1] == commitWord && words[0] != pageWord && number(words[0]) != 0) page = number(words[0]);
+    if (words[1] == commitWord && words[0] != pageWord) page = number(words[0]);
     return words[0] == pageWord || words[1] == commitWord;
 }
 
@@ -220,7 +220,7 @@ std::size_t StoreImage::ReadLog() {
 /// of that page, and read as a damaged page of the file is, so that the damage drops only the rows that it lies on.
 /// Spoilt frames after the last commit are what a kill leaves: the frames of a commit cut short, which a later one may
 /// have been written over in part.
-void StoreImage::LayFrames(const std::vector<Frame>& frames, bool headerSpoilt, std::size_t pageSize) {
+void StoreImage::LayFrames(std::vector<Frame> frames, bool headerSpoilt, std::size_t pageSize) {
     std::size_t end = frames.size();
     while (end > 0 && frames[end - 1].commit == 0) --end;
     const auto spoilt = std::find_if(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(end),
@@ -231,26 +231,53 @@ void StoreImage::LayFrames(const std::vector<Frame>& frames, bool headerSpoilt, 
         _logFault =
             fmt::format("frame {} of its write-ahead log is damaged, and the frames after it still hold together",
                         spoilt - frames.begin() + 1);
+    const std::vector<Page> sizes = SizesAtCommits(frames, end, pageSize);
     // A frame whose words and page may all have been spoilt holds the page that it names only when the store has that
     // page; otherwise nobody can tell which page it held, and the log ends before its commit, as SQLite would end it.
-    // The store's size at the commit of each frame: as the frames whose words are known give it, or a frame whose words
-    // may have been spoilt, where it gives no more than those.
-    Page largest = static_cast<Page>(std::min<std::uint64_t>(_fileSize / pageSize, UINT32_MAX));
-    if (_header.size() >= HeaderSize) largest = std::max(largest, BigEndian(_header, 28));
-    for (const Frame& frame : frames) largest = std::max(largest, frame.known ? frame.commit : 0);
-    std::vector<Page> sizes(end + 1);
-    for (std::size_t n = end; n-- > 0;) {
-        const bool believed = frames[n].known || frames[n].commit <= largest;
-        sizes[n] = frames[n].commit != 0 && believed ? frames[n].commit : sizes[n + 1];
-    }
+    // Its own commit size may be one of the words that were spoilt, so the next commit's size bounds it as well. A
+    // page number mended to one that the store cannot have was no mend: the page was spoilt, in a way that the sum
+    // cannot tell from a spoilt word.
     for (std::size_t n = 0; n < end; ++n) {
-        if (frames[n].known || (frames[n].page != 0 && frames[n].page <= sizes[n])) continue;
+        Frame& frame = frames[n];
+        const Page size = frame.known ? sizes[n] : std::max(sizes[n], sizes[n + 1]);
+        if (frame.page != frame.statedPage && (frame.page == 0 || frame.page > size)) {
+            frame.page = frame.statedPage;
+            frame.known = false;
+        }
+        if (frame.known || (frame.page != 0 && frame.page <= std::max(sizes[n], sizes[n + 1]))) continue;
         while (n > 0 && frames[n - 1].commit == 0) --n;
         end = n;
         break;
     }
     for (std::size_t n = 0; n < end; ++n) _frames[frames[n].page] = frames[n].at;
     if (end > 0) _loggedCount = frames[end - 1].commit;
+}
+
+std::vector<StoreImage::Page> StoreImage::SizesAtCommits(std::vector<Frame>& frames, std::size_t end,
+                                                         std::size_t pageSize) const {
+    // A store grows only by pages that it writes, and a commit writes no page beyond its size: so no commit's size
+    // passes the file's pages and those that the frames up to it name, and none falls short of a page of its own.
+    Page largest = static_cast<Page>(std::min<std::uint64_t>(_fileSize / pageSize, UINT32_MAX));
+    if (_header.size() >= HeaderSize) largest = std::max(largest, BigEndian(_header, 28));
+    for (std::size_t n = 0; n < end; ++n) {
+        Frame& frame = frames[n];
+        if (frame.known && !frame.spoilt) largest = std::max({largest, frame.page, frame.commit});
+        const bool mended = frame.commit != frame.statedCommit;
+        if (mended &&
+            (frame.commit > std::max(largest, frame.page) || (frame.commit != 0 && frame.commit < frame.page))) {
+            frame.commit = frame.statedCommit;
+            frame.known = false;
+        }
+        if (frame.known) largest = std::max({largest, frame.page, frame.commit});
+    }
+    // The store's size at the commit of each frame: as the frames whose words are known give it, or a frame whose words
+    // may have been spoilt, where it gives no more than those.
+    std::vector<Page> sizes(end + 1);
+    for (std::size_t n = end; n-- > 0;) {
+        const bool believed = frames[n].known || frames[n].commit <= largest;
+        sizes[n] = frames[n].commit != 0 && believed ? frames[n].commit : sizes[n + 1];
+    }
+    return sizes;
 }
 
 /// The header's count counts only when the change counter at byte 24 matches the one that it was written with, at

@@ -78,9 +78,12 @@ private:
         std::uint64_t at;     ///< Where its page begins in the log.
         bool spoilt = false;  ///< Whether its sum failed.
         bool known = true;    ///< Whether its page number and the commit's size are those that were written.
+        Page statedPage = page, statedCommit = commit;  ///< As the frame gives them, before they were mended.
     };
     std::size_t ReadLog();
-    void LayFrames(const std::vector<Frame>& frames, bool headerSpoilt, std::size_t pageSize);
+    void LayFrames(std::vector<Frame> frames, bool headerSpoilt, std::size_t pageSize);
+    /// The size in pages at the commit of each frame, and the largest size that the store can have had.
+    std::vector<Page> SizesAtCommits(std::vector<Frame>& frames, std::size_t end, std::size_t pageSize) const;
     void CountPages();
     /// Whether the header's count of pages is one that SQLite wrote with the header as it is.
     bool CountIsValid() const;
@@ -93,7 +96,6 @@ private:
     std::size_t _pageSize = 0;
     Page _pages = 0;
     std::map<Page, std::uint64_t> _frames;  ///< The newest committed frame of each page in the log.
-    std::vector<Page> _unlogged;            ///< Pages whose only frames in the log are spoilt, in order.
     std::optional<std::string> _logFault;
     std::optional<Page> _loggedCount;     ///< The store's size at the log's last commit.
     std::string _bytes;                   ///< The file's, once loaded.
