@@ -482,21 +482,26 @@ TEST_F(KilledGameTest, ALogOrJournalThatIsALinkStopsTheStartAndChangesNothing) {
 // row on the first of them again. A byte of the first frame's page is spoilt between the page's pointers and its cells,
 // where no row lies: the page, spoilt or held again by a later frame, still gives every row. Worked back through the
 // sum, a change of the top bit of every third word from the fifth reads as a change of the frame's page number alone,
-// by 128, here to a page that the store does not have.
+// by 128. Where the store has no such page, the frame still holds its own; where it has, nobody can tell which of the
+// two pages the frame held, and neither is read, unless a later frame holds it.
 TEST_F(StoreLogsTest, ASpoiltFrameIsReadAsADamagedPageAndDropsOnlyTheRowsThatTheDamageLiesOn) {
+    enum Spoilt { InTheMiddle, LikeItsNumber, LikeAnotherPage };
     for (const bool heldAgain : {true, false}) {
-        for (const bool likeItsNumber : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}, {}", heldAgain ? "held again" : "not held again",
-                                     likeItsNumber ? "like a spoilt page number" : "in the middle"));
+        for (const Spoilt spoilt : {InTheMiddle, LikeItsNumber, LikeAnotherPage}) {
+            SCOPED_TRACE(fmt::format("{}, {}", heldAgain ? "held again" : "not held again", static_cast<int>(spoilt)));
             Clear();
             Texts rows = testing_support::Numbered(300);
+            // A chain of pages, written after the leaves, that takes the store beyond the first leaf's number and 128.
+            const std::string longest = "zz longest";
+            if (spoilt == LikeAnotherPage) rows[longest] = std::string(700000, 'z');
             const testing_support::RawStore raw(folder.Path());
             raw.Create(rows);
             const testing_support::StoreBytes file(Store());
             const std::vector<testing_support::StoreBytes::Page> leaves = file.Leaves();
             ASSERT_GE(leaves.size(), 3u);
+            const std::vector<testing_support::StoreBytes::Cell> cells = file.Rows();
             std::map<testing_support::StoreBytes::Page, std::vector<std::string>> onPage;
-            for (const auto& cell : file.Rows()) onPage[cell.page].push_back(cell.key);
+            for (const auto& cell : cells) onPage[cell.page].push_back(cell.key);
             Texts changes;
             for (int n = 0; n < 3; ++n) changes[onPage[leaves[n]].back()] = fmt::format("changed by the log {}", n);
             raw.Commit(changes);
@@ -509,11 +514,21 @@ TEST_F(StoreLogsTest, ASpoiltFrameIsReadAsADamagedPageAndDropsOnlyTheRowsThatThe
             const std::size_t page = Frame(1) + 24, pointersEnd = 8 + 2 * BigEndian(log, page + 3, 2);
             const std::size_t content = BigEndian(log, page + 5, 2);
             ASSERT_EQ(BigEndian(log, 0, 4), 0x377f0682u) << "the log's words are not little-endian";
-            const std::size_t at = likeItsNumber ? content - 1 - (content - 1 - 19) % 12 : (pointersEnd + content) / 2;
+            const std::size_t at =
+                spoilt == InTheMiddle ? (pointersEnd + content) / 2 : content - 1 - (content - 1 - 19) % 12;
             ASSERT_LT(pointersEnd, at);
             ASSERT_LT(at, content);
-            log[page + at] ^= likeItsNumber ? 0x80 : 0x5a;
+            log[page + at] ^= spoilt == InTheMiddle ? 0x5a : 0x80;
             std::ofstream(Beside(Store(), "-wal"), std::ios::binary) << log;
+            if (spoilt == LikeAnotherPage) {
+                const auto chain = std::ranges::find(cells, longest, &testing_support::StoreBytes::Cell::key);
+                ASSERT_NE(chain, cells.end());
+                ASSERT_NE(std::ranges::count(chain->overflow, leaves[0] + 128), 0);
+                rows.erase(longest);
+                for (const std::string& key : onPage[leaves[0]]) {
+                    if (!heldAgain) rows.erase(key);
+                }
+            }
 
             const int told = TimesLogged("failed its check (frame 1 of its write-ahead log is damaged");
             EXPECT_EQ(testing_support::Differences(Kept(Start()), testing_support::Values(rows)), "");

@@ -36,6 +36,7 @@ Surviving SurvivingState(const Base& base, const std::string (&files)[2]) {
     const Replay replay = ReplayOf(files[1], base.files[1]);
     Surviving surviving;
     surviving.foreign = !replay.frames.empty() && replay.pageSize != pageSize;
+    surviving.untold = replay.untold;
     surviving.state = static_cast<std::size_t>(
         std::ranges::count_if(base.commitEnds, [&](std::uint64_t end) { return end <= replay.end; }));
     const auto none = std::vector<std::pair<Page, std::uint64_t>>();
@@ -75,6 +76,12 @@ Judge::Judge(const Base& base, const std::string (&files)[2], const std::array<s
             _cuts[file] = std::min<std::uint64_t>(_cuts[file].value_or(UINT64_MAX), files[file].size());
     }
     for (const Page page : _surviving.torn) ClaimTorn(page, files[1]);
+    for (const auto& [named, other] : _surviving.untold) {
+        const std::string why =
+            fmt::format("a spoilt frame of the log names page {}, and its sum page {}", named, other);
+        Claim(named, "untold frame", why);
+        Claim(other, "untold frame", why);
+    }
     _reasons.resize(_layout.rows.size());
     ReadChanged();
     const std::optional<Allowance> everyRow = OnPath(_layout.everyPath);

@@ -23,6 +23,8 @@ struct Surviving {
     /// summed again.
     std::set<Page> torn;
     bool foreign = false;  ///< The log's frames are of another page size: none of its pages can be told.
+    /// The two pages of each spoilt frame that nobody can tell which it held.
+    std::vector<std::pair<Page, Page>> untold;
 };
 
 /// The one place that says which state survives in changed files: the commits that SQLite's replay of the log

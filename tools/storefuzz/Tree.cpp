@@ -135,6 +135,25 @@ Span Image::At(Page page, std::size_t begin, std::size_t end) const {
     return {where.file, where.begin + begin, where.begin + end};
 }
 
+/// The pages up to `size`, other than the one that a spoilt frame names, that its stored sum works out from, under
+/// the commit size that it gives and its page as it is: where the store can have the page that the frame names as
+/// well, nobody can tell which of them it held.
+std::vector<Page> OtherPagesOfItsSum(std::string_view frame, const LogSum& before, Page size) {
+    const auto named = static_cast<Page>(BigEndian(frame, 0, 4));
+    std::vector<Page> others;
+    if (named == 0 || named > size) return others;
+    std::string words(frame.substr(0, 8));
+    for (Page other = 1; other <= size; ++other) {
+        if (other == named) continue;
+        for (int n = 0; n < 4; ++n) words[static_cast<std::size_t>(n)] = static_cast<char>(other >> (24 - 8 * n));
+        LogSum sum = before;
+        sum.Add(words);
+        sum.Add(frame.substr(FrameHeader));
+        if (sum.Matches(frame, 16)) others.push_back(other);
+    }
+    return others;
+}
+
 Replay ReplayOf(std::string_view log, std::string_view base) {
     Replay replay;
     constexpr std::uint32_t Magic = 0x377f0682, Version = 3007000;
@@ -217,21 +236,25 @@ Replay ReplayOf(std::string_view log, std::string_view base) {
             const std::optional<LogSum> afterStored = after ? after : follows(at + frameSize, stored);
             if (!afterStored || at + frameSize > base.size()) break;
             replay.spoilt = true;
+            const LogSum before = sum;
             sum = after ? should : stored;
             const auto was = static_cast<Page>(BigEndian(base, at, 4));
             const auto wasCount = static_cast<Page>(BigEndian(base, at + 4, 4));
+            Page size = wasCount;
+            for (std::uint64_t next = at; size == 0 && next + frameSize <= base.size(); next += frameSize)
+                size = static_cast<Page>(BigEndian(base, next + 4, 4));
             // Where both of its first words were spoilt, the start cannot tell them from a spoilt page, and takes the
             // page that the frame names where the store has it; otherwise it ends the log before this commit.
             if (!after && page != was && count != wasCount) {
-                Page size = wasCount;
-                for (std::uint64_t next = at; size == 0 && next + frameSize <= base.size(); next += frameSize)
-                    size = static_cast<Page>(BigEndian(base, next + 4, 4));
                 if (page == 0 || page > size) break;
-                count = wasCount;
             } else {
+                if (!after) {
+                    for (const Page other : OtherPagesOfItsSum(log.substr(at, frameSize), before, size))
+                        replay.untold.emplace_back(page, other);
+                }
                 page = was;
-                count = wasCount;
             }
+            count = wasCount;
         }
         uncommitted.emplace_back(page, at + FrameHeader);
         if (count != 0) {

@@ -63,6 +63,8 @@ struct Replay {
     std::uint64_t end = LogHeader;  ///< The byte after the last frame replayed.
     std::optional<Page> count;      ///< The store's size at the last commit replayed.
     bool spoilt = false;            ///< Whether the log was spoilt after it was written, and read on beyond.
+    /// A spoilt frame's page, and another page that its sum works out to: nobody can tell which the frame held.
+    std::vector<std::pair<Page, Page>> untold;
 };
 /// The frames that the store's start lays from a log: as SQLite replays it, and past bytes spoilt after they were
 /// written, every frame up to the last commit, as the start reads on. `base` is the log as SQLite wrote it, which

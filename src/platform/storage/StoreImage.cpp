@@ -212,7 +212,8 @@ std::size_t StoreImage::ReadLog() {
         frames.push_back(read);
     }
     LayFrames(frames, headerSpoilt, pageSize);
-    if (const auto first = _frames.find(1); first != _frames.end()) _header = reader->ReadAt(first->second, HeaderSize);
+    if (const auto first = _frames.find(1); first != _frames.end() && first->second != NoCopy)
+        _header = reader->ReadAt(first->second, HeaderSize);
     return pageSize;
 }
 
@@ -236,20 +237,28 @@ void StoreImage::LayFrames(std::vector<Frame> frames, bool headerSpoilt, std::si
     // page; otherwise nobody can tell which page it held, and the log ends before its commit, as SQLite would end it.
     // Its own commit size may be one of the words that were spoilt, so the next commit's size bounds it as well. A
     // page number mended to one that the store cannot have was no mend: the page was spoilt, in a way that the sum
-    // cannot tell from a spoilt word.
+    // cannot tell from a spoilt word. Where the store can have both the page that the frame names and the one that
+    // its sum works back to, nobody can tell which it held, nor whether the other's older copy is still its newest:
+    // neither is read, unless a later frame holds it.
     for (std::size_t n = 0; n < end; ++n) {
         Frame& frame = frames[n];
         const Page size = frame.known ? sizes[n] : std::max(sizes[n], sizes[n + 1]);
-        if (frame.page != frame.statedPage && (frame.page == 0 || frame.page > size)) {
+        const auto canHave = [&](Page page) { return page != 0 && page <= size; };
+        if (frame.page != frame.statedPage && !canHave(frame.page)) {
             frame.page = frame.statedPage;
             frame.known = false;
         }
+        frame.untold = frame.page != frame.statedPage && canHave(frame.statedPage);
         if (frame.known || (frame.page != 0 && frame.page <= std::max(sizes[n], sizes[n + 1]))) continue;
         while (n > 0 && frames[n - 1].commit == 0) --n;
         end = n;
         break;
     }
-    for (std::size_t n = 0; n < end; ++n) _frames[frames[n].page] = frames[n].at;
+    for (std::size_t n = 0; n < end; ++n) {
+        const Frame& frame = frames[n];
+        _frames[frame.page] = frame.untold ? NoCopy : frame.at;
+        if (frame.untold) _frames[frame.statedPage] = NoCopy;
+    }
     if (end > 0) _loggedCount = frames[end - 1].commit;
 }
 
@@ -340,7 +349,7 @@ void StoreImage::Load() {
     const std::optional<files::Reader> reader = _log ? files::Reader::Open(*_log) : std::nullopt;
     if (!reader) return;
     for (const auto& [page, at] : _frames) {
-        _logged[page] = reader->ReadAt(at, _pageSize);
+        _logged[page] = at == NoCopy ? std::string() : reader->ReadAt(at, _pageSize);
         if (std::uint64_t{page - 1} * _pageSize >= _bytes.size()) _logOnly.push_back(page);
     }
 }

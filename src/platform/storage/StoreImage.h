@@ -79,7 +79,10 @@ private:
         bool spoilt = false;  ///< Whether its sum failed.
         bool known = true;    ///< Whether its page number and the commit's size are those that were written.
         Page statedPage = page, statedCommit = commit;  ///< As the frame gives them, before they were mended.
+        bool untold = false;                            ///< Whether nobody can tell which of the two pages it held.
     };
+    /// Where a page's newest copy would be, for a page that has none that can be read.
+    static constexpr std::uint64_t NoCopy = 0;
     std::size_t ReadLog();
     void LayFrames(std::vector<Frame> frames, bool headerSpoilt, std::size_t pageSize);
     /// The size in pages at the commit of each frame, and the largest size that the store can have had.
@@ -95,7 +98,7 @@ private:
     std::string _header;  ///< The first bytes of page 1, from the log when it holds the page.
     std::size_t _pageSize = 0;
     Page _pages = 0;
-    std::map<Page, std::uint64_t> _frames;  ///< The newest committed frame of each page in the log.
+    std::map<Page, std::uint64_t> _frames;  ///< Where the newest committed copy of each page in the log begins.
     std::optional<std::string> _logFault;
     std::optional<Page> _loggedCount;     ///< The store's size at the log's last commit.
     std::string _bytes;                   ///< The file's, once loaded.
