@@ -5,6 +5,7 @@
 #include "platform/storage/SqliteStorage.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/RawStore.h"
+#include "support/StoreBytes.h"
 #include "support/StoreTest.h"
 
 // Stores that tools/storefuzz found the start to fail on, each cut down to a store that SQLite writes and the few
@@ -76,6 +77,25 @@ TEST_F(StoreFuzzCasesTest, AChangedStoreStartsAndKeepsExactlyTheRowsThatTheChang
              files.store.resize(files.store.size() - 4096);
          },
          {{"Level", "12"}, {"MoneyAmount", logged}}},
+        // The last chain in the file cut inside its third page, whose link was made to lead on into the other chain
+        // at its fourth: the two would end on one page with the pages that each needs, but one runs through a page
+        // that is not whole.
+        {"a chain cut inside a page whose link leads on into another chain",
+         {{"Level", "12"}, {"MoneyAmount", record}, {"previous_game", record}},
+         {},
+         [&](Files& files) {
+             std::map<std::string, std::vector<testing_support::StoreBytes::Page>> chains;
+             for (const auto& cell : testing_support::StoreBytes(Store()).Rows()) chains[cell.key] = cell.overflow;
+             const auto& cut = chains["MoneyAmount"];
+             const auto& other = chains["previous_game"];
+             ASSERT_EQ(cut.size(), other.size());
+             ASSERT_EQ(cut.back() * 4096, files.store.size()) << "the coins' chain is not the last";
+             const std::size_t third = (cut[2] - 1) * 4096;
+             for (int n = 0; n < 4; ++n)
+                 files.store[third + static_cast<std::size_t>(n)] = static_cast<char>(other[3] >> (24 - 8 * n));
+             files.store.resize(third + 4095);
+         },
+         {{"Level", "12"}, {"previous_game", record}}},
     };
     for (const auto& [change, inFile, inLog, damage, survivors] : cases) {
         SCOPED_TRACE(change);

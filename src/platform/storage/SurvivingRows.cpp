@@ -617,7 +617,7 @@ private:
             : _image(image), _owners(owners), _ends(image.Slots()), _state(image.Slots(), Unseen) {}
 
         /// A chain ends well on a page whose link is 0, having passed only through pages that nothing else takes,
-        /// and looping nowhere.
+        /// each whole but the last, and looping nowhere.
         End Follow(Page first) {
             std::vector<std::size_t> path;
             End end;
@@ -630,9 +630,11 @@ private:
                 }
                 const std::string_view bytes = _image.Bytes(page);
                 if (bytes.size() < 4) break;
+                const auto next = static_cast<Page>(BigEndian(bytes, 0, 4));
+                // A page before the last gives the chain all that it can hold.
+                if (next != 0 && bytes.size() < _image.UsableSize()) break;
                 _state[*slot] = Walking;
                 path.push_back(*slot);
-                const auto next = static_cast<Page>(BigEndian(bytes, 0, 4));
                 if (next == 0) {
                     end.last = page;
                     break;
