@@ -90,6 +90,8 @@ Judge::Judge(const Base& base, const std::string (&files)[2], const std::array<s
         std::optional<Allowance> reason = everyRow ? everyRow : OnPath(row.path);
         if (!reason && _surviving.foreign)
             reason = Allowance{"torn log", "the log's frames are of another page size than the store's"};
+        // Page 1 holds the schema, which leads to every row.
+        if (const auto claim = _claims.find(1); !reason && claim != _claims.end()) reason = claim->second;
         for (const Page page : row.pages) {
             if (const auto claim = _claims.find(page); !reason && claim != _claims.end()) reason = claim->second;
         }
