@@ -98,6 +98,16 @@ protected:
         return {.original = Values(rows), .dropped = {end.key}, .fault = ""};
     }
 
+    /// A byte of the store's own header, which names the format and gives the size of its pages and how many bytes
+    /// at their end hold no data: the pages bear out what it was.
+    Expected AHeaderByte(std::size_t at, unsigned char bits) const {
+        const Texts rows = OneLeaf();
+        StoreBytes store(Store());
+        store.bytes[at] = static_cast<char>(store.bytes[at] ^ bits);
+        store.Save(Store());
+        return {.original = Values(rows), .fault = ""};
+    }
+
     /// Neither of two equal keys can be told to be the real one.
     Expected AKeyMadeEqualToTheOneBeforeIt() const {
         const Texts rows = OneLeaf();
@@ -192,6 +202,10 @@ TEST_F(OneByteChangesTest, AChangedByteDropsOnlyTheRowsThatItGoesThrough) {
         {"a free page on the list named as the root", [&] { return AFreePageNamedAsTheRoot(); }},
         {"a leaf's end cell's pointer, under an interior root",
          [&] { return ALeafsEndCellsPointerUnderAnInteriorRoot(); }},
+        {"a letter of the header's name of the format", [&] { return AHeaderByte(3, 0x20); }},
+        {"the high byte of the page size", [&] { return AHeaderByte(16, 0x01); }},
+        {"the low byte of the page size", [&] { return AHeaderByte(17, 0x80); }},
+        {"the count of reserved bytes at each page's end", [&] { return AHeaderByte(20, 0x20); }},
     };
     for (const auto& [change, make] : cases) {
         SCOPED_TRACE(change);

@@ -388,6 +388,19 @@ TEST_F(KilledGameTest, ADamagedLogIsKeptAsideAndEveryCommitThatHoldsIsKept) {
     }
 }
 
+// A size that no page can have was spoilt, and the log's frames bear out the size that it was.
+TEST_F(KilledGameTest, AStoreWhosePageSizeWasSpoiltIsReadWithTheSizeOfItsLog) {
+    KillAGame();
+    std::string file = *files::ReadIfThere(Store());
+    file[17] = static_cast<char>(file[17] ^ 0x80);
+    std::ofstream(Store(), std::ios::binary) << file;
+    const int told = TimesLogged("failed its check");
+
+    EXPECT_EQ(Kept(Start()), At(7));
+    EXPECT_EQ(TimesLogged("failed its check"), told + 1);
+    EXPECT_TRUE(files::ReadIfThere(Beside(Store(), ".damaged-1")) == file) << "the store is not kept as it was";
+}
+
 TEST_F(KilledGameTest, ALogThatAWriteLeftIsReadAsSQLiteReadsItAndIsNoDamage) {
     const struct {
         const char* name;

@@ -13,7 +13,6 @@ namespace {
 namespace files = engine::files;
 
 constexpr std::size_t HeaderSize = 100;
-constexpr std::string_view Magic("SQLite format 3\0", 16);
 constexpr std::size_t LogHeaderSize = 32, FrameHeaderSize = 24;
 constexpr std::uint32_t LogMagic = 0x377f0682, LogVersion = 3007000;
 
@@ -104,9 +103,10 @@ bool Mend(std::string_view bytes, const LogSum& before, bool bigEndian, std::uin
     return words[0] == pageWord || words[1] == commitWord;
 }
 
-/// The page size that a store's header gives, or 0 when it is no header of a store or the size cannot be.
+/// The page size that a store's header gives, or 0 when the size cannot be. The header's first 16 bytes are a text
+/// that names the format: spoilt, they say nothing of the pages, which bear the size out or not.
 std::size_t StatedPageSize(std::string_view header) {
-    if (header.size() < HeaderSize || !header.starts_with(Magic)) return 0;
+    if (header.size() < HeaderSize) return 0;
     return PageSizeOf(BigEndian(header, 14) & 0xffff);
 }
 
@@ -123,8 +123,13 @@ StoreImage::StoreImage(std::filesystem::path file, std::optional<std::filesystem
     // believed.
     const std::size_t logPageSize = ReadLog();
     const std::size_t stated = StatedPageSize(_header);
-    if (!_frames.empty() && stated != logPageSize) return;
-    _pageSize = stated;
+    // A size that cannot be was spoilt: the log's frames still bear out their size, and a file of exactly the pages
+    // that a valid count gives its own.
+    if (!_frames.empty() && stated != logPageSize && stated != 0) return;
+    _pageSize = _frames.empty() ? stated : logPageSize;
+    if (_pageSize == 0 && CountIsValid() && _fileSize % BigEndian(_header, 28) == 0)
+        _pageSize = PageSizeOf(
+            static_cast<std::uint32_t>(std::min<std::uint64_t>(_fileSize / BigEndian(_header, 28), UINT32_MAX)));
     CountPages();
 }
 

@@ -31,8 +31,9 @@ public:
     /// `log` is the write-ahead log to lay on top; nothing when there is none to read. Throws `files::FileError`.
     StoreImage(std::filesystem::path file, std::optional<std::filesystem::path> log);
 
-    /// Whether the store's first page, from the log when the log holds it, begins with the header of an SQLite store,
-    /// with a page size that can be and that the log's committed frames, if any, agree with.
+    /// Whether the store's first page, from the log when the log holds it, has a store's header with a page size that
+    /// can be and that the log's committed frames, if any, agree with; or, where the size cannot be, whose count of
+    /// pages the file's length bears out a size for.
     bool HasHeader() const { return _pageSize != 0; }
     std::size_t PageSize() const { return _pageSize; }
     /// Signs of the header's page size that need no page to be read: committed frames in a log of that size, or a file

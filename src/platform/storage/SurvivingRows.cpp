@@ -508,8 +508,9 @@ public:
     /// Who a page is taken by.
     enum Owner : unsigned char { Nobody, Free, Shared, Contested, Overflow, SchemaTree, SettingsTree };
 
-    explicit TreeReader(const StoreImage& image)
-        : _image(image), _usable(image.UsableSize()), _owners(image.Slots(), Nobody) {}
+    /// `usable` bytes of each page hold data.
+    TreeReader(const StoreImage& image, std::size_t usable)
+        : _image(image), _usable(usable), _owners(image.Slots(), Nobody) {}
 
     std::optional<TreePage> Open(Page page) const {
         const std::string_view bytes = _image.Bytes(page);
@@ -853,12 +854,23 @@ StoredRows RowsOf(TreeReader& reader, Page root, Encoding encoding) {
     return kept;
 }
 
+/// The bytes of each page that hold data: as the header gives them, unless the first page fills no page of that many
+/// while it fills the whole page, as SQLite fills pages where it reserves no bytes at their end. The header's count of
+/// reserved bytes was then spoilt.
+std::size_t UsableSize(const StoreImage& image) {
+    const std::size_t stated = image.UsableSize();
+    if (stated == image.PageSize() || TreeReader(image, stated).Fills(1)) return stated;
+    return TreeReader(image, image.PageSize()).Fills(1) ? image.PageSize() : stated;
+}
+
 }  // namespace
 
 StoredRows SurvivingRows(const StoreImage& image) {
+    if (!image.HasHeader()) return {};
+    const std::size_t usable = UsableSize(image);
     // A page too small for a cell of the largest size that stays on it is no page of SQLite's.
-    if (!image.HasHeader() || image.UsableSize() < 480) return {};
-    TreeReader reader(image);
+    if (usable < 480) return {};
+    TreeReader reader(image, usable);
     const std::vector<SchemaRow> schema = SchemaRows(reader);
     const std::optional<Encoding> encoding = EncodingOf(schema, image.Encoding());
     const std::optional<Page> root = encoding ? SettingsRoot(schema, *encoding) : std::nullopt;
