@@ -401,6 +401,36 @@ TEST_F(KilledGameTest, AStoreWhosePageSizeWasSpoiltIsReadWithTheSizeOfItsLog) {
     EXPECT_TRUE(files::ReadIfThere(Beside(Store(), ".damaged-1")) == file) << "the store is not kept as it was";
 }
 
+// The game saves a long record, which grows the store by its overflow pages, and is killed in its next commit. The
+// last committed frame, a page of the record that the store did not have before, is spoilt where the record has
+// ended: the frames that the kill left still go on from its sum, and every row of that commit holds.
+TEST_F(KilledGameTest, ASpoiltFrameThatGrowsTheStoreStillCommits) {
+    KillAGame();
+    const std::string record = std::string(30000, 'r');
+    EXPECT_EQ(testing_support::RunToKill([&] {
+                  SqliteStorage storage(folder.Path());
+                  storage.Load();
+                  storage.Commit({{"previous_game", record}, {"Level", 8}, {"MoneyAmount", 800.0f}});
+                  raise(SIGKILL);
+              }),
+              testing_support::Killed);
+    KillInALargeCommit();
+    const std::string log = *files::ReadIfThere(Log());
+    std::size_t commit = 0;
+    for (std::size_t n = 8; Frame(n + 1) <= log.size(); ++n) {
+        if (BigEndian(log, Frame(n) + 4, 4) != 0) commit = n;
+    }
+    ASSERT_GT(commit, 7u);
+    ASSERT_GT(BigEndian(log, Frame(commit), 4), 2u) << "the commit does not end on a page of the record";
+    ChangeLog(Frame(commit) + 24 + PageSize - 1, 0x5a);
+
+    const StoredValues kept = Kept(Start());
+    EXPECT_EQ(kept.at("Level"), StoredValue(8));
+    EXPECT_EQ(kept.at("MoneyAmount"), StoredValue(800.0f));
+    EXPECT_EQ(kept.at("previous_game"), StoredValue(record));
+    EXPECT_EQ(TimesLogged(fmt::format("failed its check (frame {} of its write-ahead log is damaged", commit)), 1);
+}
+
 TEST_F(KilledGameTest, ALogThatAWriteLeftIsReadAsSQLiteReadsItAndIsNoDamage) {
     const struct {
         const char* name;

@@ -285,10 +285,10 @@ std::vector<StoreImage::Page> StoreImage::SizesAtCommits(std::vector<Frame>& fra
         if (frame.known) largest = std::max({largest, frame.page, frame.commit});
     }
     // The store's size at the commit of each frame: as the frames whose words are known give it, or a frame whose words
-    // may have been spoilt, where it gives no more than those.
+    // may have been spoilt, where it gives no more than those and its own page.
     std::vector<Page> sizes(end + 1);
     for (std::size_t n = end; n-- > 0;) {
-        const bool believed = frames[n].known || frames[n].commit <= largest;
+        const bool believed = frames[n].known || frames[n].commit <= std::max(largest, frames[n].page);
         sizes[n] = frames[n].commit != 0 && believed ? frames[n].commit : sizes[n + 1];
     }
     return sizes;
