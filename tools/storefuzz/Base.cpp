@@ -118,10 +118,11 @@ Layout LayoutOf(Base& base, std::size_t state) {
     const Replay replay = ReplayOf(state == 0 ? std::string_view() : log.substr(0, base.commitEnds[state - 1]));
     Layout layout{.image = Image::Of(base.files, base.recipe.pageSize, replay.frames, replay.count)};
     for (const auto& [page, at] : replay.frames) base.spots.push_back({1, at - FrameHeader, at});
-    // Of the store's header, only the page size and the reserved bytes at each page's end say how every page is read:
-    // its other fields the pages bear out or do without.
+    // Of the store's header, only the page size, the reserved bytes at each page's end and the count of pages say how
+    // every page is read: its other fields the pages bear out or do without.
     layout.everyPath.push_back({layout.image.At(1, 16, 18), "the store's header"});
     layout.everyPath.push_back({layout.image.At(1, 20, 21), "the store's header"});
+    layout.everyPath.push_back({layout.image.At(1, 28, 32), "the store's header"});
     ReadSchema(layout);
     layout.treePages.insert(layout.root);
     const auto onCell = [&](const Found& found) {

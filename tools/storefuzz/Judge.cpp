@@ -250,7 +250,9 @@ void Judge::ReadChanged() {
 }
 
 /// A row whose key no change went through, and which still leaves every longest run of keys in order, has a
-/// neighbour that a change made equal to it or put on its other side: nobody can tell which of them moved.
+/// neighbour that a change made equal to it or put on its other side: nobody can tell which of them moved. A row whose
+/// key another cell reads as may go wherever that cell lies, as whether the two stand in one run depends on what else
+/// the reader can read.
 void Judge::SeeOrder(const std::vector<std::pair<std::size_t, bool>>& places, const std::vector<bool>& inRun,
                      const std::vector<bool>& equalled) {
     std::vector<std::size_t> changed;
@@ -259,7 +261,7 @@ void Judge::SeeOrder(const std::vector<std::pair<std::size_t, bool>>& places, co
     }
     for (std::size_t n = 0; n < places.size(); ++n) {
         const auto [row, intact] = places[n];
-        if (inRun[n] || !intact || _reasons[row]) continue;
+        if ((inRun[n] && !equalled[n]) || !intact || _reasons[row]) continue;
         // The nearest cell that a change went through, to name.
         const auto after = std::ranges::lower_bound(changed, n);
         const auto distance = [&](auto at) { return static_cast<long>(*at) - static_cast<long>(n); };

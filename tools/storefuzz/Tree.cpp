@@ -243,11 +243,12 @@ Replay ReplayOf(std::string_view log, std::string_view base) {
             Page size = wasCount;
             for (std::uint64_t next = at; size == 0 && next + frameSize <= base.size(); next += frameSize)
                 size = static_cast<Page>(BigEndian(base, next + 4, 4));
-            // Where both of its first words were spoilt, or one of them and its page, the start cannot work out
-            // which, and takes the page that the frame names where the store has it; otherwise it ends the log before
-            // this commit.
+            // Where both of its first words were spoilt, or one of them and its page, or where it names no page under a
+            // sum that holds, the start cannot work out which, and takes the page that the frame names where the store
+            // has it; otherwise it ends the log before this commit.
             const bool pageSpoilt = log.substr(at + FrameHeader, pageSize) != base.substr(at + FrameHeader, pageSize);
-            if (!after && ((page != was && count != wasCount) || ((page != was || count != wasCount) && pageSpoilt))) {
+            if (page == 0 || (!after && ((page != was && count != wasCount) ||
+                                         ((page != was || count != wasCount) && pageSpoilt)))) {
                 if (page == 0 || page > size) break;
             } else {
                 if (!after) {

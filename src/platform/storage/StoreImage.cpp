@@ -206,6 +206,8 @@ std::size_t StoreImage::ReadLog() {
             const LogSum stored(bigEndian, LogSum::Stored(frame, 16));
             read.spoilt = true;
             if (SumAfter(following, should, salts, pageSize)) {
+                // A frame that names no page, under a sum that holds, was written so: no sum tells which it held.
+                read.known = read.page != 0;
                 sum = should;
             } else if (SumAfter(following, stored, salts, pageSize)) {
                 read.known = Mend(frame, *sum, bigEndian, read.page, read.commit);
