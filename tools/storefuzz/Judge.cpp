@@ -214,6 +214,11 @@ void Judge::ReadChanged() {
             Claim(held->second, "overlap",
                   fmt::format("a cell that a change made overlaps the cell at page {} + {} that leads to page {}",
                               page.number, cell.begin, held->second));
+        // A reader may still follow the link that such a cell gives, to a page that another link leads to.
+        if (cell.child != 0 && cell.child != 1 && (held == _layout.links.end() || held->second != cell.child))
+            Claim(cell.child, "named page",
+                  fmt::format("a cell that a change made at page {} + {} names page {}", page.number, cell.begin,
+                              cell.child));
         read(page, cell, TreeWalker::PayloadOf(image, page, cell, pagesLeft), false);
         if (const auto at = _layout.cells.find({page.number, cell.begin});
             at != _layout.cells.end() && !_reasons[at->second])

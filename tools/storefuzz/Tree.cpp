@@ -491,7 +491,13 @@ std::vector<Cell> TreeWalker::CellsOf(const TreePage& page, Visit& visit) const 
         const bool changed = _options.changed && _options.changed(_image.At(page.number, pointer, pointer + 2));
         if (cell && (changed || (_options.changed && _options.changed(_image.At(page.number, cell->begin, cell->end)))))
             madeUpBytes.emplace_back(cell->begin, cell->end);
-        if (!cell || inFreeBlock(cell->begin, cell->end) || !Plausible(page, *cell)) continue;
+        if (!cell || inFreeBlock(cell->begin, cell->end) || !Plausible(page, *cell)) {
+            // A reader may still follow the link of an interior cell that is not read here.
+            if (page.Interior() && begin + 4 <= page.bytes.size() && visit.onLink)
+                visit.onLink(_image.At(page.number, begin, begin + 4),
+                             static_cast<Page>(BigEndian(page.bytes, begin, 4)), 't');
+            continue;
+        }
         cell->pointer = pointer;
         const auto [at, fresh] = cells.try_emplace(begin, Placed{*cell, changed});
         // In the place of the pointer that no change went through.
