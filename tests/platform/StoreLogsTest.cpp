@@ -431,6 +431,59 @@ TEST_F(KilledGameTest, ASpoiltFrameThatGrowsTheStoreStillCommits) {
     EXPECT_EQ(TimesLogged(fmt::format("failed its check (frame {} of its write-ahead log is damaged", commit)), 1);
 }
 
+// A byte of the last commit's page, in its free space, after which the frames that the kill left still go on from
+// the frame's sum. Worked back through the sum, 0x82 there reads as a commit size of 0 and the page as it is: nobody
+// can tell whether the frame ended a commit, and the log ends before it. Other values read as a spoilt page.
+TEST_F(KilledGameTest, ALastCommitThatItsSumTellsNoCommitEndsTheLogBeforeIt) {
+    for (const auto& [value, level] : {std::pair{0x82, 6}, std::pair{0x5a, 7}}) {
+        SCOPED_TRACE(value);
+        KillAGame();
+        KillInALargeCommit();
+        const std::string log = *files::ReadIfThere(Log());
+        ASSERT_EQ(BigEndian(log, Frame(7) + 4, 4), 2u);
+        ASSERT_EQ(log[Frame(7) + 24 + 383], 0);
+        ChangeLog(Frame(7) + 24 + 383, static_cast<unsigned char>(value));
+        const int told = TimesLogged("failed its check (frame 7 of its write-ahead log is damaged");
+
+        EXPECT_EQ(Kept(Start()), At(level));
+        EXPECT_EQ(TimesLogged("failed its check (frame 7 of its write-ahead log is damaged"), told + 1);
+    }
+}
+
+// The frames of a commit that a kill cut short, one of whose pages is changed so that its sum works back to a commit
+// size that the store can have: no value of that commit is kept.
+TEST_F(KilledGameTest, AFrameThatItsSumTellsACommitCommitsNothingThatWasNot) {
+    KillAGame();
+    sqlite3* database = Opened();
+    Exec(database, "BEGIN");
+    for (int n = 0; n < 40; ++n)
+        Exec(database, fmt::format("INSERT INTO settings VALUES ('filler {:02}', '{}')", n, std::string(1000, 'f')));
+    Exec(database, "COMMIT");
+    Kill(database);
+    EXPECT_EQ(testing_support::RunToKill([&] {
+                  sqlite3* killed = Opened();
+                  Exec(killed, "PRAGMA cache_size = 1; BEGIN");
+                  Exec(killed,
+                       fmt::format("UPDATE settings SET value = '{}' WHERE key = 'filler 00'", std::string(1000, 'g')));
+                  for (int n = 0; n < 40; ++n)
+                      Exec(killed,
+                           fmt::format("INSERT INTO settings VALUES ('z {:02}', '{}')", n, std::string(1000, 'h')));
+                  raise(SIGKILL);
+              }),
+              testing_support::Killed);
+    const std::string log = *files::ReadIfThere(Log());
+    ASSERT_EQ(BigEndian(log, Frame(56), 4), 12u) << "the cut commit's second frame is not the page of 'filler 00'";
+    ASSERT_EQ(BigEndian(log, Frame(56) + 4, 4), 0u);
+    // Worked back through the sum, this reads as a commit size of 47, the store's.
+    std::string changed = log;
+    changed[Frame(56) + 24 + 767] = static_cast<char>(changed[Frame(56) + 24 + 767] + 81);
+    std::ofstream(Log(), std::ios::binary) << changed;
+
+    const StoredValues kept = Kept(Start());
+    EXPECT_EQ(kept.at("filler 00"), StoredValue(std::string(1000, 'f')));
+    EXPECT_FALSE(kept.contains("z 00"));
+}
+
 TEST_F(KilledGameTest, ALogThatAWriteLeftIsReadAsSQLiteReadsItAndIsNoDamage) {
     const struct {
         const char* name;
@@ -524,7 +577,7 @@ TEST_F(KilledGameTest, ALogOrJournalThatIsALinkStopsTheStartAndChangesNothing) {
 // A store of several leaves, whose log changes a row on each of three of them in one commit, and then, or not, the
 // row on the first of them again. A byte of the first frame's page is spoilt between the page's pointers and its cells,
 // where no row lies: the page, spoilt or held again by a later frame, still gives every row. Worked back through the
-// sum, a change of the top bit of every third word from the fifth reads as a change of the frame's page number alone,
+// sum, a change of the top bit of every third word from the second reads as a change of the frame's page number alone,
 // by 128. Where the store has no such page, the frame still holds its own; where it has, nobody can tell which of the
 // two pages the frame held, and neither is read, unless a later frame holds it.
 TEST_F(StoreLogsTest, ASpoiltFrameIsReadAsADamagedPageAndDropsOnlyTheRowsThatTheDamageLiesOn) {

@@ -135,23 +135,38 @@ Span Image::At(Page page, std::size_t begin, std::size_t end) const {
     return {where.file, where.begin + begin, where.begin + end};
 }
 
+/// Whether a frame's stored sum was made from these first words, its page as it is, and the sum before it.
+bool SumsTo(std::string_view frame, const LogSum& before, Page page, Page commit) {
+    std::string words(8, '\0');
+    for (std::size_t n = 0; n < 4; ++n) {
+        words[n] = static_cast<char>(page >> (24 - 8 * n));
+        words[4 + n] = static_cast<char>(commit >> (24 - 8 * n));
+    }
+    LogSum sum = before;
+    sum.Add(words);
+    sum.Add(frame.substr(FrameHeader));
+    return sum.Matches(frame, 16);
+}
+
 /// The pages up to `size`, other than the one that a spoilt frame names, that its stored sum works out from, under
 /// the commit size that it gives and its page as it is: where the store can have the page that the frame names as
 /// well, nobody can tell which of them it held.
 std::vector<Page> OtherPagesOfItsSum(std::string_view frame, const LogSum& before, Page size) {
     const auto named = static_cast<Page>(BigEndian(frame, 0, 4));
+    const auto commit = static_cast<Page>(BigEndian(frame, 4, 4));
     std::vector<Page> others;
     if (named == 0 || named > size) return others;
-    std::string words(frame.substr(0, 8));
     for (Page other = 1; other <= size; ++other) {
-        if (other == named) continue;
-        for (int n = 0; n < 4; ++n) words[static_cast<std::size_t>(n)] = static_cast<char>(other >> (24 - 8 * n));
-        LogSum sum = before;
-        sum.Add(words);
-        sum.Add(frame.substr(FrameHeader));
-        if (sum.Matches(frame, 16)) others.push_back(other);
+        if (other != named && SumsTo(frame, before, other, commit)) others.push_back(other);
     }
     return others;
+}
+
+/// Whether a spoilt frame ends a commit as the start takes it: where its words say so and its stored sum does not work
+/// out, under the page that it names and its page as it is, from a commit size of 0. Where the two disagree, nobody can
+/// tell whether it did.
+bool EndsACommit(std::string_view frame, const LogSum& before) {
+    return BigEndian(frame, 4, 4) != 0 && !SumsTo(frame, before, static_cast<Page>(BigEndian(frame, 0, 4)), 0);
 }
 
 Replay ReplayOf(std::string_view log, std::string_view base) {
@@ -250,14 +265,17 @@ Replay ReplayOf(std::string_view log, std::string_view base) {
             if (page == 0 || (!after && ((page != was && count != wasCount) ||
                                          ((page != was || count != wasCount) && pageSpoilt)))) {
                 if (page == 0 || page > size) break;
+                // Whether it ends a commit, as its words give it, and the size that the store had then.
+                if (count != 0) count = wasCount != 0 ? wasCount : std::min(count, std::max(size, page));
             } else {
+                const std::string_view frame = log.substr(at, frameSize);
                 if (!after) {
-                    for (const Page other : OtherPagesOfItsSum(log.substr(at, frameSize), before, size))
+                    for (const Page other : OtherPagesOfItsSum(frame, before, size))
                         replay.untold.emplace_back(page, other);
                 }
                 page = was;
+                count = !after && !EndsACommit(frame, before) ? 0 : wasCount;
             }
-            count = wasCount;
         }
         uncommitted.emplace_back(page, at + FrameHeader);
         if (count != 0) {

@@ -127,7 +127,8 @@ StoreImage::StoreImage(std::filesystem::path file, std::optional<std::filesystem
     // that a valid count gives its own.
     if (!_frames.empty() && stated != logPageSize && stated != 0) return;
     _pageSize = _frames.empty() ? stated : logPageSize;
-    if (_pageSize == 0 && CountIsValid() && _fileSize % BigEndian(_header, 28) == 0)
+    _sizeFromLength = _pageSize == 0 && CountIsValid() && _fileSize % BigEndian(_header, 28) == 0;
+    if (_sizeFromLength)
         _pageSize = PageSizeOf(
             static_cast<std::uint32_t>(std::min<std::uint64_t>(_fileSize / BigEndian(_header, 28), UINT32_MAX)));
     CountPages();
@@ -229,17 +230,26 @@ std::size_t StoreImage::ReadLog() {
 /// Spoilt frames after the last commit are what a kill leaves: the frames of a commit cut short, which a later one may
 /// have been written over in part.
 void StoreImage::LayFrames(std::vector<Frame> frames, bool headerSpoilt, std::size_t pageSize) {
-    std::size_t end = frames.size();
-    while (end > 0 && frames[end - 1].commit == 0) --end;
-    const auto spoilt = std::find_if(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(end),
+    const Page largest = BoundCommitMends(frames, pageSize);
+    // Where a frame's sum and its words disagree on whether it ends a commit, nobody can tell whether the frames up to
+    // it were committed: the log ends before them, as SQLite ends it before a frame that fails, and what the store
+    // held at the commit before is read.
+    const auto endOf = [&](Page Frame::*commit) {
+        std::size_t end = frames.size();
+        while (end > 0 && frames[end - 1].*commit == 0) --end;
+        return end;
+    };
+    std::size_t end = std::min(endOf(&Frame::commit), endOf(&Frame::statedCommit));
+    const std::size_t either = std::max(endOf(&Frame::commit), endOf(&Frame::statedCommit));
+    const auto spoilt = std::find_if(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(either),
                                      [](const Frame& frame) { return frame.spoilt; });
-    if (headerSpoilt && end > 0)
+    if (headerSpoilt && either > 0)
         _logFault = "the header of its write-ahead log is damaged, and the frames after it still hold together";
-    else if (spoilt != frames.begin() + static_cast<std::ptrdiff_t>(end))
+    else if (spoilt != frames.begin() + static_cast<std::ptrdiff_t>(either))
         _logFault =
             fmt::format("frame {} of its write-ahead log is damaged, and the frames after it still hold together",
                         spoilt - frames.begin() + 1);
-    const std::vector<Page> sizes = SizesAtCommits(frames, end, pageSize);
+    const std::vector<Page> sizes = SizesAtCommits(frames, end, largest);
     // A frame whose words and page may all have been spoilt holds the page that it names only when the store has that
     // page; otherwise nobody can tell which page it held, and the log ends before its commit, as SQLite would end it.
     // Its own commit size may be one of the words that were spoilt, so the next commit's size bounds it as well. A
@@ -269,25 +279,27 @@ void StoreImage::LayFrames(std::vector<Frame> frames, bool headerSpoilt, std::si
     if (end > 0) _loggedCount = frames[end - 1].commit;
 }
 
-std::vector<StoreImage::Page> StoreImage::SizesAtCommits(std::vector<Frame>& frames, std::size_t end,
-                                                         std::size_t pageSize) const {
+StoreImage::Page StoreImage::BoundCommitMends(std::vector<Frame>& frames, std::size_t pageSize) const {
     // A store grows only by pages that it writes, and a commit writes no page beyond its size: so no commit's size
     // passes the file's pages and those that the frames up to it name, and none falls short of a page of its own.
     Page largest = static_cast<Page>(std::min<std::uint64_t>(_fileSize / pageSize, UINT32_MAX));
     if (_header.size() >= HeaderSize) largest = std::max(largest, BigEndian(_header, 28));
-    for (std::size_t n = 0; n < end; ++n) {
-        Frame& frame = frames[n];
-        if (frame.known && !frame.spoilt) largest = std::max({largest, frame.page, frame.commit});
+    for (Frame& frame : frames) {
         const bool mended = frame.commit != frame.statedCommit;
-        if (mended &&
-            (frame.commit > std::max(largest, frame.page) || (frame.commit != 0 && frame.commit < frame.page))) {
+        if (mended && frame.commit != 0 &&
+            (frame.commit > std::max(largest, frame.page) || frame.commit < frame.page)) {
             frame.commit = frame.statedCommit;
             frame.known = false;
         }
         if (frame.known) largest = std::max({largest, frame.page, frame.commit});
     }
-    // The store's size at the commit of each frame: as the frames whose words are known give it, or a frame whose words
-    // may have been spoilt, where it gives no more than those and its own page.
+    return largest;
+}
+
+std::vector<StoreImage::Page> StoreImage::SizesAtCommits(const std::vector<Frame>& frames, std::size_t end,
+                                                         Page largest) {
+    // As the frames whose words are known give it, or a frame whose words may have been spoilt, where it gives no more
+    // than those and its own page.
     std::vector<Page> sizes(end + 1);
     for (std::size_t n = end; n-- > 0;) {
         const bool believed = frames[n].known || frames[n].commit <= std::max(largest, frames[n].page);
@@ -311,7 +323,7 @@ bool StoreImage::CountIsValid() const {
 }
 
 bool StoreImage::LengthAgrees() const {
-    return _pageSize != 0 && CountIsValid() && std::uint64_t{_pages} * _pageSize == _fileSize;
+    return _pageSize != 0 && !_sizeFromLength && CountIsValid() && std::uint64_t{_pages} * _pageSize == _fileSize;
 }
 
 std::uint32_t StoreImage::Encoding() const {

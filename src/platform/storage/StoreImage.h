@@ -37,7 +37,8 @@ public:
     bool HasHeader() const { return _pageSize != 0; }
     std::size_t PageSize() const { return _pageSize; }
     /// Signs of the header's page size that need no page to be read: committed frames in a log of that size, or a file
-    /// of exactly the pages that a valid count in the header gives.
+    /// of exactly the pages that a valid count in the header gives. A size that was taken from the file's length is
+    /// no sign of itself.
     bool LogAgrees() const { return _pageSize != 0 && !_frames.empty(); }
     bool LengthAgrees() const;
     /// The header's text encoding: 1 for UTF-8, 2 and 3 for UTF-16 little- and big-endian.
@@ -86,8 +87,10 @@ private:
     static constexpr std::uint64_t NoCopy = 0;
     std::size_t ReadLog();
     void LayFrames(std::vector<Frame> frames, bool headerSpoilt, std::size_t pageSize);
-    /// The size in pages at the commit of each frame, and the largest size that the store can have had.
-    std::vector<Page> SizesAtCommits(std::vector<Frame>& frames, std::size_t end, std::size_t pageSize) const;
+    /// Takes back each mended commit size that the store cannot have had; the largest size that it can have had.
+    Page BoundCommitMends(std::vector<Frame>& frames, std::size_t pageSize) const;
+    /// The store's size in pages at the commit of each frame up to `end`.
+    static std::vector<Page> SizesAtCommits(const std::vector<Frame>& frames, std::size_t end, Page largest);
     void CountPages();
     /// Whether the header's count of pages is one that SQLite wrote with the header as it is.
     bool CountIsValid() const;
@@ -98,6 +101,7 @@ private:
     std::uint64_t _fileSize = 0, _logSize = 0;
     std::string _header;  ///< The first bytes of page 1, from the log when it holds the page.
     std::size_t _pageSize = 0;
+    bool _sizeFromLength = false;  ///< Whether the page size is the file's length over the header's count.
     Page _pages = 0;
     std::map<Page, std::uint64_t> _frames;  ///< Where the newest committed copy of each page in the log begins.
     std::optional<std::string> _logFault;

@@ -136,7 +136,7 @@ public:
         std::ranges::sort(begin, _chains.end(), {}, &Chain::cell);
         _chains.erase(std::ranges::unique(begin, _chains.end(), {}, &Chain::cell).begin(), _chains.end());
         _runs.push_back(_judged);
-        ChainEnds ends(_image, _owners);
+        ChainEnds ends(_image, _owners, _usable);
         std::vector<std::pair<Page, std::size_t>> whole;  // The last page of each chain that is whole.
         for (std::size_t n = _judged; n < _chains.size(); ++n) {
             const ChainEnds::End end = ends.Follow(_chains[n].first);
@@ -175,8 +175,8 @@ private:
             std::uint64_t length = 0;  ///< The pages from here to there.
         };
 
-        ChainEnds(const StoreImage& image, const std::vector<Owner>& owners)
-            : _image(image), _owners(owners), _ends(image.Slots()), _state(image.Slots(), Unseen) {}
+        ChainEnds(const StoreImage& image, const std::vector<Owner>& owners, std::size_t usable)
+            : _image(image), _owners(owners), _usable(usable), _ends(image.Slots()), _state(image.Slots(), Unseen) {}
 
         /// A chain ends well on a page whose link is 0, having passed only through pages that nothing else takes,
         /// each whole but the last, and looping nowhere.
@@ -194,7 +194,7 @@ private:
                 if (bytes.size() < 4) break;
                 const auto next = static_cast<Page>(BigEndian(bytes, 0, 4));
                 // A page before the last gives the chain all that it can hold.
-                if (next != 0 && bytes.size() < _image.UsableSize()) break;
+                if (next != 0 && bytes.size() < _usable) break;
                 _state[*slot] = Walking;
                 path.push_back(*slot);
                 if (next == 0) {
@@ -216,6 +216,7 @@ private:
 
         const StoreImage& _image;
         const std::vector<Owner>& _owners;
+        std::size_t _usable;
         std::vector<End> _ends;
         std::vector<State> _state;
     };
