@@ -77,9 +77,21 @@ void Make(Base& base, std::uint64_t id) {
         const std::uint64_t logged = fs::file_size(fs::path(file.string() + "-wal"));
         if (base.holds.empty() || logged != std::exchange(loggedBefore, logged)) base.holds.push_back(rows);
     }
+    const auto read = [&] {
+        for (int n = 0; n < 2; ++n) base.files[n] = engine::files::ReadIfThere(folder.Path() / Names[n]).value_or("");
+    };
+    if (base.recipe.killedTail) {
+        // With a cache of one page, the commit's pages go into the log before it commits; the files are taken then.
+        Run(database, "PRAGMA cache_size = 1; BEGIN");
+        for (int n = 0; n < 12; ++n)
+            Run(database, fmt::format("REPLACE INTO settings VALUES ('tail {:02}', '{}')", n,
+                                      std::string(base.recipe.pageSize / 3, 't')));
+        read();
+        Run(database, "ROLLBACK");
+    }
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(database);
-    for (int n = 0; n < 2; ++n) base.files[n] = engine::files::ReadIfThere(folder.Path() / Names[n]).value_or("");
+    if (!base.recipe.killedTail) read();
 }
 
 /// The root of the settings, from the schema's row on page 1, and the way to that row, which every row goes through.
@@ -217,6 +229,7 @@ Recipe RecipeOf(std::uint64_t id, bool small) {
                               kind == 2 ? std::nullopt : std::optional(value())});
         }
     }
+    recipe.killedTail = Pick(random, 4) == 0;
     return recipe;
 }
 

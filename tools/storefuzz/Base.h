@@ -32,6 +32,8 @@ struct Recipe {
     int pageSize = 4096;
     bool numbered = false;  ///< A rowid table `settings (key TEXT, value)`, where a key may come twice.
     std::vector<std::vector<Write>> commits;
+    /// Whether a commit that a kill cut short follows the last: frames in the log that no commit made.
+    bool killedTail = false;
 };
 
 /// `small` keeps to pages of up to 4 KiB and to values of under 10 kB, for a short run.

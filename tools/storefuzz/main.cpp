@@ -202,9 +202,10 @@ std::string Describe(const Case& changed, bool small) {
     for (std::size_t n = 1; n < recipe.commits.size(); ++n) logWrites += recipe.commits[n].size();
     std::string text = fmt::format(
         "recipe {}: pages of {} bytes, {}, {} writes in the file ({} bytes), {} commits of {} writes in the log ({} "
-        "bytes)\n",
+        "bytes){}\n",
         changed.recipe, recipe.pageSize, recipe.numbered ? "a rowid table" : "the game's table",
-        recipe.commits[0].size(), base.files[0].size(), recipe.commits.size() - 1, logWrites, base.files[1].size());
+        recipe.commits[0].size(), base.files[0].size(), recipe.commits.size() - 1, logWrites, base.files[1].size(),
+        recipe.killedTail ? ", then a commit that a kill cut short" : "");
     for (const Change& change : changed.changes) {
         if (change.kind == Change::Set)
             text += fmt::format("  {}: at {} ({}) {} -> {}\n", Names[change.file], change.at,
