@@ -180,6 +180,8 @@ void Judge::ReadChanged() {
     std::vector<std::int64_t> rowids;
     std::vector<std::string> keys;
     std::vector<std::pair<std::size_t, bool>> places;  // Each cell's row where it is that row's, and whether intact.
+    std::set<std::pair<Page, std::size_t>> mayGo;      // Cells that overlap one that a change made.
+    std::vector<bool> goes;                            // Whether each place's cell is one of them.
     std::set<std::size_t> records;                     // The rows whose cells read as records.
     // What a cell reads as: a cell of a row that a change went through may be read however an overlap is told apart,
     // but one that a change made up only where it is kept.
@@ -196,6 +198,7 @@ void Judge::ReadChanged() {
         if (key && row) records.insert(at->second);
         if (kept) {
             places.emplace_back(row ? at->second : SIZE_MAX, intact);
+            goes.push_back(mayGo.contains({page.number, cell.begin}));
             rowids.push_back(cell.rowid);
             keys.push_back(key.value_or(""));
         }
@@ -219,6 +222,7 @@ void Judge::ReadChanged() {
             Claim(cell.child, "named page",
                   fmt::format("a cell that a change made at page {} + {} names page {}", page.number, cell.begin,
                               cell.child));
+        mayGo.emplace(page.number, cell.begin);
         read(page, cell, TreeWalker::PayloadOf(image, page, cell, pagesLeft), false);
         if (const auto at = _layout.cells.find({page.number, cell.begin});
             at != _layout.cells.end() && !_reasons[at->second])
@@ -251,7 +255,27 @@ void Judge::ReadChanged() {
         const bool twice = numbered ? !seenNumbers.emplace(rowids[n], n).second : !seen.emplace(keys[n], n).second;
         if (twice) equalled[n] = equalled[numbered ? seenNumbers[rowids[n]] : seen[keys[n]]] = true;
     }
-    SeeOrder(places, numbered ? InEveryLongestRun(rowids) : InEveryLongestRun(keys), equalled);
+    // A reader may drop the cells that may go, which changes which keys stand in order: a row out of order either way
+    // may go.
+    const auto inRun = [&](bool withThem) {
+        std::vector<std::int64_t> someRowids;
+        std::vector<std::string> someKeys;
+        std::vector<std::size_t> at;
+        for (std::size_t n = 0; n < keys.size(); ++n) {
+            if (!withThem && goes[n]) continue;
+            someRowids.push_back(rowids[n]);
+            someKeys.push_back(keys[n]);
+            at.push_back(n);
+        }
+        const std::vector<bool> some = numbered ? InEveryLongestRun(someRowids) : InEveryLongestRun(someKeys);
+        std::vector<bool> all(keys.size(), true);
+        for (std::size_t n = 0; n < at.size(); ++n) all[at[n]] = some[n];
+        return all;
+    };
+    std::vector<bool> inEveryRun = inRun(true);
+    const std::vector<bool> withoutThem = inRun(false);
+    for (std::size_t n = 0; n < keys.size(); ++n) inEveryRun[n] = inEveryRun[n] && withoutThem[n];
+    SeeOrder(places, inEveryRun, equalled);
 }
 
 /// A row whose key no change went through, and which still leaves every longest run of keys in order, has a
