@@ -450,6 +450,27 @@ TEST_F(KilledGameTest, ALastCommitThatItsSumTellsNoCommitEndsTheLogBeforeIt) {
     }
 }
 
+// The last commit's size made one that the store cannot have, and a byte of its page spoilt as well, so that its sum
+// tells neither: nobody can tell whether the frame ended a commit, and the log ends before it. The same size on a
+// frame of the commit that the kill cut short commits nothing.
+TEST_F(KilledGameTest, AFrameWhoseSizeAndPageWereSpoiltCommitsNothing) {
+    for (const auto& [frame, level] : {std::pair{7, 6}, std::pair{8, 7}}) {
+        SCOPED_TRACE(frame);
+        KillAGame();
+        KillInALargeCommit();
+        ChangeLog(Frame(frame) + 4, 0x80);
+        ChangeLog(Frame(frame) + 24 + 383, 0x5a);
+        const int told =
+            TimesLogged(fmt::format("failed its check (frame {} of its write-ahead log is damaged", frame));
+
+        const StoredValues kept = Kept(Start());
+        EXPECT_EQ(kept.at("Level"), StoredValue(level));
+        EXPECT_FALSE(kept.contains("filler 00"));
+        EXPECT_EQ(TimesLogged(fmt::format("failed its check (frame {} of its write-ahead log is damaged", frame)),
+                  told + 1);
+    }
+}
+
 // The frames of a commit that a kill cut short, one of whose pages is changed so that its sum works back to a commit
 // size that the store can have: no value of that commit is kept.
 TEST_F(KilledGameTest, AFrameThatItsSumTellsACommitCommitsNothingThatWasNot) {

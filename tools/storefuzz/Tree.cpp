@@ -265,8 +265,10 @@ Replay ReplayOf(std::string_view log, std::string_view base) {
             if (page == 0 || (!after && ((page != was && count != wasCount) ||
                                          ((page != was || count != wasCount) && pageSpoilt)))) {
                 if (page == 0 || page > size) break;
-                // Whether it ends a commit, as its words give it, and the size that the store had then.
-                if (count != 0) count = wasCount != 0 ? wasCount : std::min(count, std::max(size, page));
+                // Whether it ends a commit, as its words give it, and the size that the store had then: a size that the
+                // store cannot have had tells nothing, and ends no commit.
+                if (count > std::max(size, page)) count = 0;
+                if (count != 0 && wasCount != 0) count = wasCount;
             } else {
                 const std::string_view frame = log.substr(at, frameSize);
                 if (!after) {

@@ -283,7 +283,7 @@ StoreImage::Page StoreImage::BoundCommitMends(std::vector<Frame>& frames, std::s
     // A store grows only by pages that it writes, and a commit writes no page beyond its size: so no commit's size
     // passes the file's pages and those that the frames up to it name, and none falls short of a page of its own.
     Page largest = static_cast<Page>(std::min<std::uint64_t>(_fileSize / pageSize, UINT32_MAX));
-    if (_header.size() >= HeaderSize) largest = std::max(largest, BigEndian(_header, 28));
+    if (CountIsValid()) largest = std::max(largest, BigEndian(_header, 28));
     for (Frame& frame : frames) {
         const bool mended = frame.commit != frame.statedCommit;
         if (mended && frame.commit != 0 &&
@@ -299,11 +299,13 @@ StoreImage::Page StoreImage::BoundCommitMends(std::vector<Frame>& frames, std::s
 std::vector<StoreImage::Page> StoreImage::SizesAtCommits(const std::vector<Frame>& frames, std::size_t end,
                                                          Page largest) {
     // As the frames whose words are known give it, or a frame whose words may have been spoilt, where it gives no more
-    // than those and its own page.
+    // than those and its own page. A size that the store cannot have had tells nothing, not even whether the frame
+    // ended a commit: it is bounded by the next commit, if any.
     std::vector<Page> sizes(end + 1);
     for (std::size_t n = end; n-- > 0;) {
-        const bool believed = frames[n].known || frames[n].commit <= std::max(largest, frames[n].page);
-        sizes[n] = frames[n].commit != 0 && believed ? frames[n].commit : sizes[n + 1];
+        const Frame& frame = frames[n];
+        const bool believed = frame.known || frame.commit <= std::max(largest, frame.page);
+        sizes[n] = frame.commit != 0 && believed ? frame.commit : sizes[n + 1];
     }
     return sizes;
 }
