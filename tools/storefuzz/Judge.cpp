@@ -304,7 +304,7 @@ void Judge::SeeOrder(const std::vector<std::pair<std::size_t, bool>>& places, co
     }
 }
 
-std::optional<Allowance> Judge::ValueAllowance(const std::string& key, const StoredValue& value) const {
+std::optional<Allowance> Judge::ValueAllowance(const std::string& key, const StoredValue& value, bool sound) const {
     bool first = true;
     for (const Row& row : _layout.rows) {
         if (row.key != key) continue;
@@ -315,7 +315,7 @@ std::optional<Allowance> Judge::ValueAllowance(const std::string& key, const Sto
     if (const auto cells = _changedCells.find(key); cells != _changedCells.end() && cells->second.contains(value))
         return Allowance{"changed cell", ""};
     if (_valuesChanged.contains(key)) return Allowance{"value bytes", ""};
-    if (_renamed) return Allowance{"renamed key", ""};
+    if (_renamed && sound) return Allowance{"renamed key", ""};
     // A row whose cell a change went through, and that kept its value, may read under a key that the change made.
     for (const Row& row : _layout.rows) {
         if (row.key == key || Game(row.value) != value) continue;
@@ -328,7 +328,7 @@ std::optional<Allowance> Judge::ValueAllowance(const std::string& key, const Sto
     return std::nullopt;
 }
 
-Judge::Verdict Judge::Of(const engine::StoredValues& kept) const {
+Judge::Verdict Judge::Of(const engine::StoredValues& kept, bool sound) const {
     Verdict verdict;
     const std::size_t pageSize = _base.recipe.pageSize;
     std::map<std::string, std::vector<std::size_t>> rowsOf;
@@ -347,7 +347,7 @@ Judge::Verdict Judge::Of(const engine::StoredValues& kept) const {
                                 PlaceOf(cell.file, cell.begin, pageSize)));
     }
     for (const auto& [key, value] : kept) {
-        if (const std::optional<Allowance> allowance = ValueAllowance(key, value)) {
+        if (const std::optional<Allowance> allowance = ValueAllowance(key, value, sound)) {
             if (!allowance->kind.empty()) verdict.allowed.insert(allowance->kind);
             continue;
         }

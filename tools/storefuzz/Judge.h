@@ -47,7 +47,9 @@ public:
         std::vector<std::pair<std::string, Allowance>> lost;      ///< The keys lost that may be, and why.
         std::set<std::string> allowed;                            ///< The kinds of allowance that a kept value needed.
     };
-    Verdict Of(const engine::StoredValues& kept) const;
+    /// `sound` when the start read the store through SQLite, which may read a changed record otherwise than the
+    /// reader of damaged stores.
+    Verdict Of(const engine::StoredValues& kept, bool sound) const;
 
     std::size_t State() const { return _surviving.state; }
     bool Torn() const { return _surviving.foreign || !_surviving.torn.empty(); }
@@ -60,7 +62,7 @@ private:
     void ReadChanged();
     void SeeOrder(const std::vector<std::pair<std::size_t, bool>>& places, const std::vector<bool>& inRun,
                   const std::vector<bool>& equalled);
-    std::optional<Allowance> ValueAllowance(const std::string& key, const engine::StoredValue& value) const;
+    std::optional<Allowance> ValueAllowance(const std::string& key, const engine::StoredValue& value, bool sound) const;
 
     const Base& _base;
     Surviving _surviving;

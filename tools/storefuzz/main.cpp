@@ -277,11 +277,11 @@ void Start(const fs::path& folder, const Judge& judge, std::size_t size, std::si
         std::fprintf(out, "fault memory asked for %zu bytes for files of %zu, where the undamaged store takes %zu\n",
                      first.memory, size, sound);
     for (const std::string& line : first.lines) std::fprintf(out, "log %s\n", line.c_str());
-    if (!first.kept) return;
     const bool repaired = std::ranges::any_of(
         first.lines, [](const std::string& line) { return line.find("failed its check") != std::string::npos; });
-    std::fprintf(out, "outcome %s %zu\n", repaired ? "repaired" : "sound", first.kept->size());
-    const Judge::Verdict verdict = judge.Of(*first.kept);
+    if (first.kept) std::fprintf(out, "outcome %s %zu\n", repaired ? "repaired" : "sound", first.kept->size());
+    // A start that was refused keeps nothing.
+    const Judge::Verdict verdict = judge.Of(first.kept.value_or(engine::StoredValues()), first.kept && !repaired);
     std::map<std::string, int> faults;
     for (const auto& [kind, text] : verdict.faults) {
         if (++faults[kind] <= 5) std::fprintf(out, "fault %s %s\n", kind.c_str(), text.c_str());
@@ -291,6 +291,7 @@ void Start(const fs::path& folder, const Judge& judge, std::size_t size, std::si
         std::fprintf(out, "lost %s\t'%s': %s\n", allowance.kind.c_str(), engine::log::Printable(key).c_str(),
                      allowance.why.c_str());
     for (const std::string& kind : verdict.allowed) std::fprintf(out, "allowed %s\n", kind.c_str());
+    if (!first.kept) return;
     const Started second = Load(folder);
     if (!second.kept)
         std::fprintf(out, "fault again the next start was refused: %s\n", second.refusal.c_str());
