@@ -187,6 +187,31 @@ protected:
         ADD_FAILURE() << "no leaf has a cell of a later key within a byte of its end cell's pointer";
         return {};
     }
+
+    /// The first cell of the interior root, whose row and the leaf below it are then led to by nothing: the next
+    /// cell, which two pointers lead to side by side, is one place in the order.
+    Expected AnInteriorPointerToTheNextCell() const {
+        const Texts rows = Numbered(204);
+        RawStore(folder.Path()).Create(rows);
+        StoreBytes store(Store());
+        EXPECT_EQ(store.Levels(), 2);
+        std::vector<StoreBytes::Cell> interior;
+        for (const StoreBytes::Cell& cell : store.Rows()) {
+            if (cell.page == store.Root()) interior.push_back(cell);
+        }
+        std::ranges::sort(interior, {}, &StoreBytes::Cell::pointer);
+        EXPECT_GE(interior.size(), 2u);
+        if (interior.size() < 2) return {};
+        const StoreBytes::Cell &first = interior[0], &next = interior[1];
+        std::set<std::string> dropped{first.key};
+        const auto below = static_cast<StoreBytes::Page>(store.Get(first.at, 4));
+        for (const StoreBytes::Cell& cell : store.Rows()) {
+            if (cell.page == below) dropped.insert(cell.key);
+        }
+        store.Set(first.pointer, 2, next.at - store.Offset(store.Root()));
+        store.Save(Store());
+        return {.original = Values(rows), .dropped = dropped, .fault = ""};
+    }
 };
 
 TEST_F(OneByteChangesTest, AChangedByteDropsOnlyTheRowsThatItGoesThrough) {
@@ -202,6 +227,7 @@ TEST_F(OneByteChangesTest, AChangedByteDropsOnlyTheRowsThatItGoesThrough) {
         {"a free page on the list named as the root", [&] { return AFreePageNamedAsTheRoot(); }},
         {"a leaf's end cell's pointer, under an interior root",
          [&] { return ALeafsEndCellsPointerUnderAnInteriorRoot(); }},
+        {"an interior cell's pointer to the next cell", [&] { return AnInteriorPointerToTheNextCell(); }},
         {"a letter of the header's name of the format", [&] { return AHeaderByte(3, 0x20); }},
         {"the high byte of the page size", [&] { return AHeaderByte(16, 0x01); }},
         {"the low byte of the page size", [&] { return AHeaderByte(17, 0x80); }},

@@ -292,22 +292,36 @@ void KeepOnePlaceEach(TreePage& tree) {
         const std::optional<std::string_view> first = IndexKey(cells[a]), second = IndexKey(cells[b]);
         return first && second && *first < *second;
     };
-    // The nearest place on each side that holds another cell.
+    // The nearest place on each side that holds another cell whose key can be read: one that cannot is no cell of
+    // SQLite's, and tells nothing of the order.
+    const auto readable = [&](std::size_t n) { return tree.Numbered() || IndexKey(cells[n]).has_value(); };
     std::vector<std::optional<std::size_t>> before(count), after(count);
-    for (std::size_t n = 1; n < count; ++n)
-        before[n] = cells[n - 1].start != cells[n].start ? std::optional(n - 1) : before[n - 1];
-    for (std::size_t n = count - 1; n-- > 0;)
-        after[n] = cells[n + 1].start != cells[n].start ? std::optional(n + 1) : after[n + 1];
+    const auto nearest = [&](std::vector<std::optional<std::size_t>>& side, auto places) {
+        std::optional<std::size_t> last;  // The nearest readable place passed.
+        for (const std::size_t n : places) {
+            side[n] = last && cells[*last].start == cells[n].start ? side[*last] : last;
+            if (readable(n)) last = n;
+        }
+    };
+    nearest(before, std::views::iota(std::size_t{0}, count));
+    nearest(after, std::views::iota(std::size_t{0}, count) | std::views::reverse);
     std::vector<bool> fits(count);
     for (std::size_t n = 0; n < count; ++n)
         fits[n] = (!before[n] || less(*before[n], n)) && (!after[n] || less(n, *after[n]));
+    // Places that fit with no other cell between them are one place in the order: the cell is kept at the first.
     std::vector<bool> keep(count, true);
     for (std::size_t begin = 0, end = 1; begin < count; begin = end++) {
         while (end < count && same(end)) ++end;
         if (end - begin == 1) continue;
-        const auto places = std::views::iota(begin, end);
-        const auto fitting = std::ranges::count_if(places, [&](std::size_t k) { return fits[byStart[k]]; });
-        for (const std::size_t k : places) keep[byStart[k]] = fitting == 1 && fits[byStart[k]];
+        std::vector<std::size_t> fitting;
+        for (std::size_t k = begin; k < end; ++k) {
+            keep[byStart[k]] = false;
+            if (fits[byStart[k]]) fitting.push_back(byStart[k]);
+        }
+        std::ranges::sort(fitting);
+        const bool onePlace =
+            !fitting.empty() && (!before[fitting.back()] || *before[fitting.back()] < fitting.front());
+        if (onePlace) keep[fitting.front()] = true;
     }
     std::vector<Cell> kept;
     for (std::size_t n = 0; n < count; ++n) {

@@ -50,8 +50,8 @@ inline std::uint64_t CellId(Page page, const Cell& cell) {
 /// The page in `bytes`, whose header begins at `header` and whose first `usable` bytes hold data, unless its header
 /// does not hold together; `whole` when no byte of it was cut away. Its cells lie where SQLite could have put them:
 /// packed from the usable end down, never over the header or the list of pointers, in no free block, and none across
-/// another. On an interior page a cell leads down as well, so one that two pointers lead to is kept only at the one
-/// place that fits the order of the cells beside it, if there is one.
+/// another. On an interior page a cell leads down as well, so one that two pointers lead to is kept only where it fits
+/// the order of the cells beside it, if that is one place in the order.
 std::optional<TreePage> ReadTreePage(std::string_view bytes, std::size_t header, std::size_t usable, bool whole);
 
 }  // namespace platform::pages
