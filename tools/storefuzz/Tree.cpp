@@ -269,15 +269,14 @@ Replay ReplayOf(std::string_view log, std::string_view base) {
                 // store cannot have had tells nothing, and ends no commit.
                 if (count > std::max(size, page)) count = 0;
                 if (count != 0 && wasCount != 0) count = wasCount;
-            } else {
+            } else if (!after) {
                 const std::string_view frame = log.substr(at, frameSize);
-                if (!after) {
-                    for (const Page other : OtherPagesOfItsSum(frame, before, size))
-                        replay.untold.emplace_back(page, other);
-                }
+                for (const Page other : OtherPagesOfItsSum(frame, before, size))
+                    replay.untold.emplace_back(page, other);
                 page = was;
-                count = !after && !EndsACommit(frame, before) ? 0 : wasCount;
+                count = EndsACommit(frame, before) ? wasCount : 0;
             }
+            // Otherwise the sums go on through the frame as it is, and its words are the ones that the start reads.
         }
         uncommitted.emplace_back(page, at + FrameHeader);
         if (count != 0) {
