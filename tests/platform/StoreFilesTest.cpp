@@ -140,15 +140,19 @@ TEST_F(StoreFilesTest, ARepairIsMadeOnlyOnceTheFolderThatHoldsTheStoreIsSynced) 
 
 TEST_F(StoreFilesTest, AnEmptyStoreWhoseLogHoldsItsPagesIsReadFromItsLog) {
     // A store made and then cut to nothing, whose one commit since is all in its log. SQLite takes a file of one byte
-    // for an empty one too.
+    // for an empty one too. The log's frames bear out their page size where its header no longer gives it.
     const Texts rows = Numbered(200);
-    for (const std::uintmax_t left : {0, 1}) {
-        SCOPED_TRACE(left);
+    for (const auto& [left, sizeSpoilt] : {std::pair<std::uintmax_t, bool>{0, false}, {1, false}, {0, true}}) {
+        SCOPED_TRACE(fmt::format("{} bytes left{}", left, sizeSpoilt ? ", the log's page size spoilt" : ""));
         Clear();
         testing_support::RawStore(folder.Path()).Create({}, {}, rows);
         const std::string kept = files::ReadIfThere(Store())->substr(0, left);
         fs::resize_file(Store(), left);
-        const std::string log = *files::ReadIfThere(Beside(Store(), "-wal"));
+        std::string log = *files::ReadIfThere(Beside(Store(), "-wal"));
+        if (sizeSpoilt) {
+            log[9] = static_cast<char>(log[9] ^ 0x01);
+            std::ofstream(Beside(Store(), "-wal"), std::ios::binary) << log;
+        }
         const int told = TimesLogged("it is empty, and its pages are in its log");
 
         EXPECT_EQ(Differences(Kept(Start()), Values(rows)), "");

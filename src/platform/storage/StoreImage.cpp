@@ -168,8 +168,12 @@ std::size_t StoreImage::ReadLog() {
     const bool intact = (BigEndian(header, 0) & ~1u) == LogMagic && BigEndian(header, 4) == LogVersion && pageSize != 0;
     if (intact && computed.Matches(header, 24)) sum = computed;
     // A header spoilt after it was written, in its sum, its salts, its byte order or its page size: the first frame,
-    // written with the header as it was, still goes on from the sum that the header stores.
-    const std::size_t pageSizes[] = {pageSize, StatedPageSize(_header)};
+    // written with the header as it was, still goes on from the sum that the header stores. Its size is the header's,
+    // the store's, or, where neither can be read, any that a page can have.
+    std::vector<std::size_t> pageSizes{pageSize, StatedPageSize(_header)};
+    if (pageSizes[0] == 0 && pageSizes[1] == 0) {
+        for (std::size_t size = 512; size <= 65536; size *= 2) pageSizes.push_back(size);
+    }
     for (const bool order : {bigEndian, !bigEndian}) {
         for (const std::size_t size : pageSizes) {
             if (sum || size == 0) continue;
